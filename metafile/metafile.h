@@ -1,0 +1,166 @@
+// Placeable Windows Metafiles: a strict reader that checks a file once and
+// turns it into a compact display list, and a player that draws that list
+// with QPainter. The reader itself uses only the standard library.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace nazwij {
+
+// What the user is told about any picture that cannot be used.
+inline constexpr std::string_view MetafileNotValidMessage = "Metafile is not valid";
+
+enum class TMetafileErrorCode {
+    Truncated,             // the bytes end before a header or record does
+    FileTooLarge,          // over MaxFileBytes
+    BadKey,                // placeable key is not 0x9AC6CDD7
+    BadChecksum,           // placeable checksum does not match
+    BadHeader,             // metafile header fields out of range
+    EmptyBoundingBox,      // bounding box with no width or height
+    RecordSizeOutOfRange,  // record size below 3 words or past the end
+    CountPastRecord,       // a point or polygon count needs more bytes than the record holds
+    ObjectIndexOutOfRange, // select/delete of an index past the table or of an empty slot
+    ObjectTableFull,       // create with no free slot
+    UnsupportedRecord,     // a record that would draw what we cannot draw
+    UnsupportedStyle,      // a pen or brush style other than solid or null
+    ZeroWindowExtent,      // a drawing with a window of zero width or height
+    RestoreWithoutSave,    // RESTOREDC of a state that was never saved
+    LimitExceeded,         // records, points, objects or save depth above their limits
+    MissingEnd,            // no META_EOF record
+};
+
+struct TMetafileError {
+    TMetafileErrorCode Code;
+    std::size_t Offset = 0; // byte offset in the file where the fault was found
+    std::string Detail;     // for programmers and tests; users see MetafileNotValidMessage
+};
+
+std::string_view NameOf(TMetafileErrorCode code);
+
+// Limits of what the reader accepts; a file over any of them is refused.
+struct TMetafileLimits {
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxRecords = 200'000;
+    static constexpr std::size_t MaxPointsPerPolygon = 16'000;
+    static constexpr std::size_t MaxPointsTotal = 1'000'000;
+    static constexpr std::size_t MaxPolygonsPerRecord = 4'096;
+    static constexpr std::size_t MaxObjects = 1'024;
+    static constexpr std::size_t MaxSaveDepth = 64;
+};
+
+struct TPoint16 {
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+    friend bool operator==(TPoint16, TPoint16) = default;
+};
+
+struct TColourRef {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(TColourRef, TColourRef) = default;
+};
+
+struct TPen {
+    bool Null = false;
+    int Width = 0; // logical units; 0 draws one device pixel wide
+    TColourRef Colour;
+    friend bool operator==(const TPen&, const TPen&) = default;
+};
+
+struct TBrush {
+    bool Null = false;
+    TColourRef Colour;
+    friend bool operator==(const TBrush&, const TBrush&) = default;
+};
+
+enum class TFillMode : std::uint8_t { Alternate = 1, Winding = 2 };
+
+enum class TShapeKind : std::uint8_t { Polygon, PolyPolygon, Polyline };
+
+// One drawing call, with the pen, brush, fill mode and window in force when
+// it was made. Its points are Points[FirstPoint .. FirstPoint + sum(ring sizes)),
+// its rings Rings[FirstRing .. FirstRing + RingCount) (one ring for a polygon
+// or polyline).
+struct TShape {
+    TShapeKind Kind = TShapeKind::Polygon;
+    std::uint32_t FirstRing = 0;
+    std::uint32_t RingCount = 0;
+    std::uint32_t FirstPoint = 0;
+    TPen Pen;
+    TBrush Brush;
+    TFillMode FillMode = TFillMode::Alternate;
+    TPoint16 WindowOrigin;
+    TPoint16 WindowExtent{1, 1};
+};
+
+struct TPixelSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(TPixelSize, TPixelSize) = default;
+};
+
+struct TBoundingBox {
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Right = 0;
+    std::int16_t Bottom = 0;
+};
+
+class TMetafile;
+
+// Either a metafile or the reason it was refused.
+class TMetafileReadResult {
+public:
+    TMetafileReadResult(TMetafile metafile);
+    TMetafileReadResult(TMetafileError error);
+
+    bool Ok() const;
+    const TMetafile& Value() const;     // only when Ok()
+    TMetafile&& TakeValue();            // only when Ok()
+    const TMetafileError& Error() const; // only when !Ok()
+
+private:
+    std::variant<std::monostate, TMetafileError> error_;
+    std::vector<TMetafile> value_; // holds exactly one metafile when Ok()
+};
+
+class TMetafile {
+public:
+    // Checks the whole file and builds its display list; never throws.
+    static TMetafileReadResult Read(std::span<const std::uint8_t> bytes);
+
+    const TBoundingBox& BoundingBox() const { return box_; }
+    int UnitsPerInch() const { return unitsPerInch_; } // as stored; 0 allowed
+
+    // Size in screen pixels at the given pixels per inch, in two rounding steps:
+    // first to hundredths of a millimetre, then to pixels.
+    TPixelSize NaturalSize(int pixelsPerInch) const;
+
+    std::span<const TShape> Shapes() const { return shapes_; }
+    std::span<const std::uint32_t> RingSizes() const { return rings_; }
+    std::span<const TPoint16> Points() const { return points_; }
+    std::size_t RecordCount() const { return recordCount_; }
+
+private:
+    friend class TMetafileReader;
+    TMetafile() = default;
+
+    TBoundingBox box_;
+    int unitsPerInch_ = 0;
+    std::vector<TShape> shapes_;
+    std::vector<std::uint32_t> rings_;
+    std::vector<TPoint16> points_;
+    std::size_t recordCount_ = 0;
+};
+
+// The natural-size rule alone, for a box extent in metafile units.
+int NaturalPixels(int extentUnits, int unitsPerInch, int pixelsPerInch);
+
+} // namespace nazwij

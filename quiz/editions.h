@@ -1,0 +1,86 @@
+// Everything that differs between the nine programs. Each program is built
+// with one edition key; `EditionForKey` finds its row at compile time, so a
+// program cannot be built for a key that is not in the table.
+#pragma once
+
+#include "quiz_state.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nazwij {
+
+using TWords = std::array<std::u32string_view, PictureCount>;
+
+// The seven pictures of an edition live in the program's Qt resources under
+// one prefix per edition: picture k is ":/pictures/<key>/<k>.wmf".
+struct TPictureAssets {
+    std::string_view Key;
+
+    std::string ResourcePath(int k) const
+    {
+        return ":/pictures/" + std::string(Key) + "/" + std::to_string(k) + ".wmf";
+    }
+};
+
+struct TEdition {
+    std::string_view Key;
+    std::u32string_view Caption;
+    int WindowLeft = 0;
+    int WindowTop = 0;
+    std::u32string_view InstructionLine2;
+    bool HasGlossary = false;
+    std::optional<TWords> Glossary;
+    TWords Answers;
+    TPictureAssets Pictures;
+
+    TTexts AnswerTexts() const;
+};
+
+inline constexpr std::u32string_view InstructionLine1 = U"W białych polach wpisz nazwy";
+
+inline constexpr std::array<TEdition, 9> Editions{{
+    {"owady", U"Owady", 202, 109, U" wyświetlanych owadów", true,
+     TWords{U"biedronka", U"komar", U"motyl", U"mrówka", U"mucha", U"pszczoła", U"pająk"},
+     TWords{U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"},
+     {"owady"}},
+    {"wildbirds", U"Ptaki dzikie", 192, 107, U" wyświetlanych ptaków", false, std::nullopt,
+     TWords{U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"},
+     {"wildbirds"}},
+    {"owoce", U"Owoce", 202, 109, U" wyświetlanych owoców", false, std::nullopt,
+     TWords{U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"},
+     {"owoce"}},
+    {"farmbirds", U"Ptaki domowe", 192, 107, U" wyświetlanych ptaków", false, std::nullopt,
+     TWords{U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"},
+     {"farmbirds"}},
+    {"critters", U"Zwierzęta 4", 192, 107, U" wyświetlanych zwierząt", true,
+     TWords{U"mysz", U"rak", U"ryba", U"ślimak", U"wąż", U"żaba", U"żółw"},
+     TWords{U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"},
+     {"critters"}},
+    {"warzywa", U"Warzywa", 202, 109, U" wyświetlanych warzyw", true,
+     TWords{U"cebula", U"kapusta", U"kukurydza", U"marchewka", U"ogórek", U"pomidor", U"ziemniaki"},
+     TWords{U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"},
+     {"warzywa"}},
+    {"bigbeasts", U"Zwierzęta dzikie 3", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt,
+     TWords{U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"},
+     {"bigbeasts"}},
+    {"farmanimals", U"Zwierzęta domowe", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt,
+     TWords{U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"},
+     {"farmanimals"}},
+    {"savanna", U"Zwierzęta dzikie", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt,
+     TWords{U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"},
+     {"savanna"}},
+}};
+
+// The row for a key, or nullptr. Usable in constant expressions.
+constexpr const TEdition* EditionForKey(std::string_view key)
+{
+    for (const TEdition& edition : Editions)
+        if (edition.Key == key)
+            return &edition;
+    return nullptr;
+}
+
+} // namespace nazwij

@@ -1,0 +1,123 @@
+// The rules of the exercise: which picture is on show, the marks of the last
+// check, and whether the learner has once had all seven answers right.
+// Nothing here knows about windows or controls; every operation returns the
+// ordered list of control changes the window is to carry out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace nazwij {
+
+// Answer texts are held as UTF-32: one element is one Unicode code point, so
+// plain string equality is exactly the code-point-for-code-point comparison
+// the exercise demands (no case folding, trimming or normalisation), and no
+// encoding step can make two different inputs equal.
+using TText = std::u32string;
+
+inline constexpr int PictureCount = 7;
+using TTexts = std::array<TText, PictureCount>;
+
+// The named colours of the window. System colours take their value from the
+// desktop theme when drawn; the others carry fixed RGB values.
+enum class TColour : std::uint8_t {
+    clBtnFace,
+    clWindow,
+    clWindowText,
+    clSilver,
+    clYellow,
+    clRed,
+    clWhite,
+    clMaroon,
+    clBlue,
+    clBlack,
+};
+
+struct TRgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend constexpr bool operator==(TRgb, TRgb) = default;
+};
+
+constexpr bool IsSystemColour(TColour colour)
+{
+    return colour == TColour::clBtnFace || colour == TColour::clWindow ||
+           colour == TColour::clWindowText;
+}
+
+// RGB of a fixed colour; system colours answer with their classic default,
+// which the window replaces by the theme's value.
+constexpr TRgb RgbOf(TColour colour)
+{
+    switch (colour) {
+    case TColour::clBtnFace: return {240, 240, 240};
+    case TColour::clWindow: return {255, 255, 255};
+    case TColour::clWindowText: return {0, 0, 0};
+    case TColour::clSilver: return {192, 192, 192};
+    case TColour::clYellow: return {255, 255, 0};
+    case TColour::clRed: return {255, 0, 0};
+    case TColour::clWhite: return {255, 255, 255};
+    case TColour::clMaroon: return {128, 0, 0};
+    case TColour::clBlue: return {0, 0, 255};
+    case TColour::clBlack: return {0, 0, 0};
+    }
+    return {};
+}
+
+const char* NameOf(TColour colour);
+
+// The items of a TQuizEffects list. Picture and field numbers run 1..7.
+struct ShowPicture { int k; friend bool operator==(const ShowPicture&, const ShowPicture&) = default; };
+struct HidePicture { int k; friend bool operator==(const HidePicture&, const HidePicture&) = default; };
+struct EnableField { int k; friend bool operator==(const EnableField&, const EnableField&) = default; };
+struct DisableField { int k; friend bool operator==(const DisableField&, const DisableField&) = default; };
+struct FieldColour {
+    int k;
+    TColour colour;
+    friend bool operator==(const FieldColour&, const FieldColour&) = default;
+};
+struct EmptyField { int k; friend bool operator==(const EmptyField&, const EmptyField&) = default; };
+struct PaintIndicator {
+    int k;
+    TColour colour;
+    friend bool operator==(const PaintIndicator&, const PaintIndicator&) = default;
+};
+struct ShowCongratulation { friend bool operator==(const ShowCongratulation&, const ShowCongratulation&) = default; };
+
+using TQuizEffect = std::variant<ShowPicture, HidePicture, EnableField, DisableField,
+                                 FieldColour, EmptyField, PaintIndicator, ShowCongratulation>;
+using TQuizEffects = std::vector<TQuizEffect>;
+
+std::ostream& operator<<(std::ostream& out, const TQuizEffect& effect);
+
+class TQuiz {
+public:
+    using TResults = std::array<int, PictureCount>;
+
+    explicit TQuiz(TTexts answers);
+
+    // Moves to the following picture, from the seventh back to the first.
+    TQuizEffects Next();
+    // Marks the seven field texts, given in field order whether open or not.
+    TQuizEffects Check(const TTexts& texts);
+    // Empties the fields and returns to picture 1; marks and Perfect stay.
+    TQuizEffects Clear();
+
+    int CurrentPicture() const { return currentPicture_; }
+    const TResults& Results() const { return results_; }
+    bool Perfect() const { return perfect_; }
+    const TTexts& Answers() const { return answers_; }
+
+private:
+    TTexts answers_;
+    int currentPicture_ = 1;
+    TResults results_{};
+    bool perfect_ = false;
+};
+
+} // namespace nazwij

@@ -1,0 +1,89 @@
+#include "editions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace nazwij {
+namespace {
+
+struct Expected {
+    std::string_view key;
+    int left;
+    int top;
+    bool glossary;
+};
+
+// Position and layout variant of every edition.
+constexpr Expected Table[] = {
+    {"owady", 202, 109, true},        {"wildbirds", 192, 107, false}, {"owoce", 202, 109, false},
+    {"farmbirds", 192, 107, false},   {"critters", 192, 107, true},   {"warzywa", 202, 109, true},
+    {"bigbeasts", 192, 107, false},   {"farmanimals", 192, 107, false}, {"savanna", 192, 107, false},
+};
+
+TEST(Editions, EveryRowIsCompleteAndConsistent)
+{
+    ASSERT_EQ(std::size(Table), Editions.size());
+    std::set<std::string_view> keys;
+    for (std::size_t i = 0; i < Editions.size(); ++i) {
+        const TEdition& edition = Editions[i];
+        SCOPED_TRACE(std::string(edition.Key));
+        EXPECT_TRUE(keys.insert(edition.Key).second) << "duplicate key";
+        EXPECT_EQ(edition.Key, Table[i].key);
+        EXPECT_EQ(edition.WindowLeft, Table[i].left);
+        EXPECT_EQ(edition.WindowTop, Table[i].top);
+        EXPECT_EQ(edition.HasGlossary, Table[i].glossary);
+        EXPECT_EQ(edition.Glossary.has_value(), edition.HasGlossary);
+        EXPECT_FALSE(edition.Caption.empty());
+        ASSERT_FALSE(edition.InstructionLine2.empty());
+        EXPECT_EQ(edition.InstructionLine2.front(), U' ');
+        EXPECT_EQ(edition.Pictures.Key, edition.Key);
+
+        std::set<std::u32string_view> answers(edition.Answers.begin(), edition.Answers.end());
+        EXPECT_EQ(answers.size(), 7u) << "answers must be seven different words";
+        for (std::u32string_view answer : edition.Answers) {
+            EXPECT_FALSE(answer.empty());
+            EXPECT_TRUE(std::none_of(answer.begin(), answer.end(), [](char32_t c) { return c >= U'A' && c <= U'Z'; }));
+        }
+        if (edition.Glossary) {
+            std::set<std::u32string_view> glossary(edition.Glossary->begin(), edition.Glossary->end());
+            EXPECT_EQ(glossary, answers);
+        }
+
+        // An edition's own answer words make a perfect check.
+        TQuiz quiz(edition.AnswerTexts());
+        quiz.Check(edition.AnswerTexts());
+        EXPECT_TRUE(quiz.Perfect());
+    }
+}
+
+TEST(Editions, LookupByKey)
+{
+    static_assert(EditionForKey("owady") == &Editions[0]);
+    static_assert(EditionForKey("savanna") == &Editions[8]);
+    static_assert(EditionForKey("ptaki") == nullptr);
+    EXPECT_EQ(EditionForKey("warzywa")->Caption, U"Warzywa");
+    EXPECT_EQ(EditionForKey("critters")->Caption, U"Zwierzęta 4");
+    EXPECT_EQ(EditionForKey("bigbeasts")->Caption, U"Zwierzęta dzikie 3");
+}
+
+TEST(Editions, PolishTextsAreExact)
+{
+    EXPECT_EQ(EditionForKey("owady")->InstructionLine2, U" wyświetlanych owadów");
+    EXPECT_EQ(EditionForKey("owoce")->InstructionLine2, U" wyświetlanych owoców");
+    EXPECT_EQ(EditionForKey("warzywa")->InstructionLine2, U" wyświetlanych warzyw");
+    EXPECT_EQ(EditionForKey("wildbirds")->Answers[3], U"\u0142ab\u0119d\u017A");   // łabędź
+    EXPECT_EQ(EditionForKey("bigbeasts")->Answers[5], U"nied\u017Awied\u017A");    // niedźwiedź
+    EXPECT_EQ(EditionForKey("critters")->Answers[1], U"\u017C\u00F3\u0142w");      // żółw
+}
+
+TEST(Editions, PicturesLiveUnderOnePrefixPerEdition)
+{
+    EXPECT_EQ(EditionForKey("owady")->Pictures.ResourcePath(1), ":/pictures/owady/1.wmf");
+    EXPECT_EQ(EditionForKey("savanna")->Pictures.ResourcePath(7), ":/pictures/savanna/7.wmf");
+}
+
+} // namespace
+} // namespace nazwij
