@@ -1,0 +1,100 @@
+#include "controls.h"
+
+#include "metafile_player.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace nazwij {
+
+TPictureBox::TPictureBox(TMetafile picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), naturalSize_(picture_.NaturalSize(LayoutPixelsPerInch))
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QRect TPictureBox::PictureRect() const
+{
+    return pictureRect_;
+}
+
+void TPictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Integer division drops the remainder: a margin of 35.5 becomes 35 on
+    // the left and 36 on the right. A picture larger than the box gets a
+    // negative offset and is cut on both sides.
+    const int left = (width() - naturalSize_.Width) / 2;
+    const int top = (height() - naturalSize_.Height) / 2;
+    pictureRect_ = QRect(left, top, naturalSize_.Width, naturalSize_.Height);
+}
+
+void TPictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    PlayMetafile(picture_, painter, QRectF(pictureRect_));
+}
+
+TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFont(font);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    setPalette(palette);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int TStaticText::TextWidth() const
+{
+    return fontMetrics().horizontalAdvance(text());
+}
+
+TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setFont(font);
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(caption);
+}
+
+void TFormButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        event->accept();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        event->accept();
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+} // namespace nazwij

@@ -1,0 +1,60 @@
+// Small controls over Qt's widgets, where Qt's own behave differently from
+// what the window needs.
+#pragma once
+
+#include "metafile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace nazwij {
+
+// Pixels per inch of the layout. Qt's logical coordinates are this resolution
+// on every screen (high-DPI scaling maps them to device pixels), so the
+// natural size of a picture is always taken at 96.
+inline constexpr int LayoutPixelsPerInch = 96;
+
+// Draws one picture at its natural size, never scaled, centred in the box
+// with the odd pixel of a margin going to the right and bottom, and cut at
+// the box. It paints no background: the window's face shows around it.
+class TPictureBox : public QWidget {
+public:
+    TPictureBox(TMetafile picture, QWidget* parent);
+
+    const TMetafile& Picture() const { return picture_; }
+    // Where the picture sits inside the box, in the box's coordinates.
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TMetafile picture_;
+    TPixelSize naturalSize_;
+    QRect pictureRect_;
+};
+
+// A single-line static text that fills its whole rectangle with the window's
+// face colour before drawing its text at the top-left corner.
+class TStaticText : public QLabel {
+public:
+    TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
+
+    // The width the text takes in its font.
+    int TextWidth() const;
+};
+
+// A push button that Enter presses as well as Space, and that the arrow keys
+// leave for the previous (left, up) or next (right, down) control in tab
+// order. It is never a default button.
+class TFormButton : public QPushButton {
+public:
+    TFormButton(const QString& caption, const QFont& font, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace nazwij
