@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with dpkg, starts one installed
+# program on the X server in DISPLAY, ends it with Esc and expects status 0.
+# The package is removed again afterwards. Needs root (exit 77: skipped).
+set -euo pipefail
+build_dir=$(cd "$1" && pwd)
+[ "$(id -u)" -eq 0 ] || { echo "needs root to run dpkg -i"; exit 77; }
+[ -n "${DISPLAY:-}" ] || { echo "needs an X server in DISPLAY"; exit 1; }
+
+work=$(mktemp -d)
+cleanup() {
+    dpkg -r nazwij >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+(cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" >cpack.log 2>&1) || { cat "$work/cpack.log"; exit 1; }
+package=$(ls "$work"/nazwij_*.deb)
+dpkg-deb --field "$package" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks Qt:"; dpkg-deb --field "$package" Depends; exit 1; }
+dpkg -i "$package" >/dev/null
+
+[ -x /usr/bin/owady ] || { echo "/usr/bin/owady not installed"; exit 1; }
+export XDG_RUNTIME_DIR=$work
+/usr/bin/owady &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Owady$' | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" Escape
+status=0
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+wait "$pid" || status=$?
+[ $status -eq 0 ] || { echo "installed owady ended with status $status"; exit 1; }
+echo "package $(basename "$package") installs; /usr/bin/owady starts and ends with Esc (status 0)"
