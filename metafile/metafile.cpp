@@ -123,10 +123,11 @@ struct TObject {
     TBrush Brush;
 };
 
-// What SAVEDC saves and RESTOREDC brings back.
+// What SAVEDC saves and RESTOREDC brings back. It starts as GDI's: a black
+// pen one pixel wide and a white brush.
 struct TDrawingState {
     TPen Pen;
-    TBrush Brush;
+    TBrush Brush{false, {255, 255, 255}};
     TFillMode FillMode = TFillMode::Alternate;
     TPoint16 WindowOrigin;
     TPoint16 WindowExtent{1, 1};

@@ -1,0 +1,259 @@
+// Named small metafiles, good and bad, shared by the reader tests and the
+// program that writes the fuzzing seed corpus. Plain C++.
+#pragma once
+
+#include "metafile.h"
+#include "metafile_fixtures.h"
+#include "metafile_writer.h"
+#include "wmf_format.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nazwij::test {
+
+using TBytes = std::vector<std::uint8_t>;
+
+enum class TCaseSize { Small, Large };
+
+struct TBadCase {
+    std::string Name;
+    std::function<TBytes()> Build;
+    TMetafileErrorCode Expected;
+    TCaseSize Size = TCaseSize::Small; // large cases stay out of the seed corpus
+};
+
+struct TGoodCase {
+    std::string Name;
+    std::function<TBytes()> Build;
+};
+
+// A writer holding one pen, one brush and a window, ready for more records.
+inline TMetafileWriter StartedWriter()
+{
+    TMetafileWriter writer(0, 0, 1000, 800, 1000);
+    writer.SetWindowOrg(0, 0);
+    writer.SetWindowExt(1000, 800);
+    writer.SelectObject(writer.CreatePenIndirect(wmf::PenSolid, 10, {0, 0, 0}));
+    writer.SelectObject(writer.CreateBrushIndirect(wmf::BrushSolid, {255, 0, 0}));
+    return writer;
+}
+
+inline TBytes ValidPicture()
+{
+    TMetafileWriter writer = StartedWriter();
+    const TPoint16 triangle[] = {{100, 100}, {900, 100}, {500, 700}};
+    writer.Polygon(triangle);
+    return writer.Finish();
+}
+
+// The valid picture with one more record before the end.
+inline TBytes WithRecord(std::uint16_t function, std::vector<std::uint16_t> words)
+{
+    TMetafileWriter writer = StartedWriter();
+    writer.Record(function, words);
+    return writer.Finish();
+}
+
+inline TBytes Patched16(TBytes bytes, std::size_t offset, std::uint16_t value)
+{
+    PutWord16(bytes, offset, value);
+    return bytes;
+}
+
+inline TBytes Patched32(TBytes bytes, std::size_t offset, std::uint32_t value)
+{
+    PutWord32(bytes, offset, value);
+    return bytes;
+}
+
+inline TBytes WithChecksumFixed(TBytes bytes)
+{
+    FixPlaceableChecksum(bytes);
+    return bytes;
+}
+
+inline std::uint32_t DeclaredSize(const TBytes& bytes)
+{
+    return static_cast<std::uint32_t>(bytes[wmf::SizeOffset] | bytes[wmf::SizeOffset + 1] << 8
+                                      | bytes[wmf::SizeOffset + 2] << 16 | bytes[wmf::SizeOffset + 3] << 24);
+}
+
+inline std::vector<std::uint16_t> PolygonWords(std::uint16_t declaredCount, std::size_t pointsPresent)
+{
+    std::vector<std::uint16_t> words{declaredCount};
+    for (std::size_t point = 0; point < pointsPresent; ++point) {
+        words.push_back(static_cast<std::uint16_t>(point % 1000));
+        words.push_back(static_cast<std::uint16_t>((point * 7) % 800));
+    }
+    return words;
+}
+
+inline std::vector<TBadCase> BadCases()
+{
+    using enum TMetafileErrorCode;
+    namespace r = wmf::record;
+    std::vector<TBadCase> cases = {
+        // Placeable and metafile headers.
+        {"empty-file", [] { return TBytes{}; }, Truncated},
+        {"shorter-than-placeable-header", [] { auto b = ValidPicture(); b.resize(wmf::PlaceableHeaderBytes - 1); return b; }, Truncated},
+        {"bad-key", [] { return WithChecksumFixed(Patched32(ValidPicture(), 0, 0x9AC6CDD6)); }, BadKey},
+        {"bad-checksum", [] { auto b = ValidPicture(); b[wmf::PlaceableChecksumOffset] ^= 1; return b; }, BadChecksum},
+        {"box-changed-checksum-not", [] { return Patched16(ValidPicture(), 10, 999); }, BadChecksum},
+        {"units-per-inch-changed-checksum-not", [] { return Patched16(ValidPicture(), 14, 1440); }, BadChecksum},
+        {"zero-width-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 10, 0)); }, EmptyBoundingBox},
+        {"zero-height-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 12, 0)); }, EmptyBoundingBox},
+        {"inverted-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 6, 2000)); }, EmptyBoundingBox},
+        {"shorter-than-metafile-header", [] { auto b = ValidPicture(); b.resize(wmf::FirstRecordOffset - 1); return b; }, Truncated},
+        {"bad-type", [] { return Patched16(ValidPicture(), wmf::TypeOffset, 3); }, BadHeader},
+        {"bad-header-size", [] { return Patched16(ValidPicture(), wmf::HeaderSizeOffset, 8); }, BadHeader},
+        {"bad-version", [] { return Patched16(ValidPicture(), wmf::VersionOffset, 0x0200); }, BadHeader},
+        {"declared-size-below-header", [] { return Patched32(ValidPicture(), wmf::SizeOffset, 9); }, BadHeader},
+        {"declared-size-past-file", [] { auto b = ValidPicture(); return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 1); }, Truncated},
+        {"file-cut-mid-record", [] { auto b = ValidPicture(); b.resize(b.size() - 10); return b; }, Truncated},
+        {"declared-objects-over-limit", [] { return Patched16(ValidPicture(), wmf::NumberOfObjectsOffset, TMetafileLimits::MaxObjects + 1); }, LimitExceeded},
+        {"file-over-size-limit", [] { auto b = ValidPicture(); b.resize(TMetafileLimits::MaxFileBytes + 1); return b; }, FileTooLarge, TCaseSize::Large},
+
+        // Record sizes and the end record.
+        {"record-size-zero", [] { auto w = StartedWriter(); w.RecordWithSize(0, r::SaveDC, {}); return w.Finish(); }, RecordSizeOutOfRange},
+        {"record-size-two", [] { auto w = StartedWriter(); w.RecordWithSize(2, r::SaveDC, {}); return w.Finish(); }, RecordSizeOutOfRange},
+        {"record-size-past-end", [] { auto w = StartedWriter(); w.RecordWithSize(1000, r::Polygon, PolygonWords(3, 3)); return w.Finish(); }, RecordSizeOutOfRange},
+        // 0x80000004 words doubled in 32 bits is 8 bytes: a reader that does so
+        // would step inside the file instead of refusing.
+        {"record-size-doubling-overflows", [] { auto w = StartedWriter(); w.RecordWithSize(0x80000004, r::SetBkMode, {1}); return w.Finish(); }, RecordSizeOutOfRange},
+        {"record-head-past-declared-size", [] { auto b = ValidPicture(); return Patched32(b, wmf::SizeOffset, DeclaredSize(b) - 2); }, Truncated},
+        {"missing-end-record", [] { auto b = ValidPicture(); b.resize(b.size() - wmf::RecordHeadBytes); return Patched32(b, wmf::SizeOffset, DeclaredSize(b) - 3); }, MissingEnd},
+        {"window-ext-without-parameters", [] { return WithRecord(r::SetWindowExt, {}); }, RecordSizeOutOfRange},
+        {"pen-record-too-short", [] { return WithRecord(r::CreatePenIndirect, {0, 1, 0}); }, RecordSizeOutOfRange},
+        {"select-without-index", [] { return WithRecord(r::SelectObject, {}); }, RecordSizeOutOfRange},
+
+        // Point and polygon counts.
+        {"polygon-count-past-record", [] { return WithRecord(r::Polygon, PolygonWords(5, 4)); }, CountPastRecord},
+        {"polygon-negative-count", [] { return WithRecord(r::Polygon, PolygonWords(0xFFFF, 2)); }, CountPastRecord},
+        {"polyline-count-past-record", [] { return WithRecord(r::Polyline, PolygonWords(3, 2)); }, CountPastRecord},
+        {"polygon-points-over-limit", [] { return WithRecord(r::Polygon, PolygonWords(TMetafileLimits::MaxPointsPerPolygon + 1, 0)); }, LimitExceeded},
+        {"polypolygon-counts-past-record", [] { return WithRecord(r::PolyPolygon, {3, 4}); }, CountPastRecord},
+        {"polypolygon-points-past-record", [] {
+             std::vector<std::uint16_t> words{2, 3, 3};
+             for (int i = 0; i < 3; ++i)
+                 words.insert(words.end(), {10, 10});
+             return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
+        // Five rings of 15000 sum to 75000, which wraps to 9464 in 16 bits; the
+        // record holds exactly 9464 points, so a reader summing in 16 bits would
+        // accept it and read past its points.
+        {"polypolygon-sum-wraps-16-bits", [] {
+             std::vector<std::uint16_t> words{5, 15000, 15000, 15000, 15000, 15000};
+             words.resize(words.size() + 2 * 9464, 1);
+             return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
+        {"polypolygon-too-many-rings", [] {
+             std::vector<std::uint16_t> words{TMetafileLimits::MaxPolygonsPerRecord + 1};
+             words.resize(words.size() + TMetafileLimits::MaxPolygonsPerRecord + 1, 0);
+             return WithRecord(r::PolyPolygon, words); }, LimitExceeded},
+        {"points-in-file-over-limit", [] {
+             auto w = StartedWriter();
+             const auto words = PolygonWords(TMetafileLimits::MaxPointsPerPolygon, TMetafileLimits::MaxPointsPerPolygon);
+             for (std::size_t i = 0; i <= TMetafileLimits::MaxPointsTotal / TMetafileLimits::MaxPointsPerPolygon; ++i)
+                 w.Record(r::Polyline, words);
+             return w.Finish(); }, LimitExceeded, TCaseSize::Large},
+        {"records-over-limit", [] {
+             auto w = StartedWriter();
+             for (std::size_t i = 0; i < TMetafileLimits::MaxRecords; ++i)
+                 w.Record(r::SetBkMode, {wmf::BackgroundTransparent});
+             return w.Finish(); }, LimitExceeded, TCaseSize::Large},
+
+        // The object table.
+        {"select-index-past-table", [] { auto w = StartedWriter(); w.SelectObject(2); return w.Finish(); }, ObjectIndexOutOfRange},
+        {"select-in-empty-table", [] { TMetafileWriter w(0, 0, 10, 10, 96); w.SelectObject(0); return w.Finish(); }, ObjectIndexOutOfRange},
+        {"select-deleted-object", [] { auto w = StartedWriter(); w.DeleteObject(0); w.SelectObject(0); return w.Finish(); }, ObjectIndexOutOfRange},
+        {"delete-index-past-table", [] { auto w = StartedWriter(); w.DeleteObject(40000); return w.Finish(); }, ObjectIndexOutOfRange},
+        {"delete-twice", [] { auto w = StartedWriter(); w.DeleteObject(1); w.DeleteObject(1); return w.Finish(); }, ObjectIndexOutOfRange},
+        {"create-with-table-full", [] { return Patched16(ValidPicture(), wmf::NumberOfObjectsOffset, 1); }, ObjectTableFull},
+
+        // Saved states.
+        {"restore-without-save", [] { auto w = StartedWriter(); w.RestoreDC(-1); return w.Finish(); }, RestoreWithoutSave},
+        {"restore-more-than-saved", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(-2); return w.Finish(); }, RestoreWithoutSave},
+        {"restore-zero", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(0); return w.Finish(); }, RestoreWithoutSave},
+        {"restore-absolute-past-saved", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(2); return w.Finish(); }, RestoreWithoutSave},
+        {"restore-twice-after-one-save", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(-1); w.RestoreDC(-1); return w.Finish(); }, RestoreWithoutSave},
+        {"save-depth-over-limit", [] {
+             auto w = StartedWriter();
+             for (std::size_t i = 0; i <= TMetafileLimits::MaxSaveDepth; ++i)
+                 w.SaveDC();
+             return w.Finish(); }, LimitExceeded},
+
+        // What we cannot draw, and styles we do not have.
+        {"escape", [] { return WithRecord(r::Escape, {15, 4, 0x5241, 0x5753}); }, UnsupportedRecord},
+        {"stretch-dib-bitmap", [] { return WithRecord(r::StretchDib, std::vector<std::uint16_t>(30, 0)); }, UnsupportedRecord},
+        {"dib-pattern-brush", [] { return WithRecord(r::DibCreatePatternBrush, std::vector<std::uint16_t>(30, 0)); }, UnsupportedRecord},
+        {"text-out", [] { return WithRecord(r::TextOut, {2, 0x6F6B, 10, 10}); }, UnsupportedRecord},
+        {"ext-text-out", [] { return WithRecord(r::ExtTextOut, {10, 10, 2, 0, 0x6F6B}); }, UnsupportedRecord},
+        {"create-region", [] { return WithRecord(r::CreateRegion, std::vector<std::uint16_t>(12, 0)); }, UnsupportedRecord},
+        {"clip-rectangle", [] { return WithRecord(r::IntersectClipRect, {100, 100, 0, 0}); }, UnsupportedRecord},
+        {"ellipse", [] { return WithRecord(r::Ellipse, {100, 100, 0, 0}); }, UnsupportedRecord},
+        {"viewport-extent", [] { return WithRecord(r::SetViewportExt, {100, 100}); }, UnsupportedRecord},
+        {"unknown-function", [] { return WithRecord(0x0999, {1, 2, 3}); }, UnsupportedRecord},
+        {"dashed-pen", [] { auto w = StartedWriter(); w.CreatePenIndirect(1, 1, {}); return w.Finish(); }, UnsupportedStyle},
+        {"negative-pen-width", [] { auto w = StartedWriter(); w.CreatePenIndirect(wmf::PenSolid, -3, {}); return w.Finish(); }, UnsupportedStyle},
+        {"hatched-brush", [] { auto w = StartedWriter(); w.CreateBrushIndirect(2, {}, 1); return w.Finish(); }, UnsupportedStyle},
+        {"palette-colour", [] { return WithRecord(r::CreateBrushIndirect, {wmf::BrushSolid, 0x0003, 0x0100, 0}); }, UnsupportedStyle},
+        {"fill-mode-three", [] { return WithRecord(r::SetPolyFillMode, {3}); }, UnsupportedStyle},
+        {"xor-raster-operation", [] { return WithRecord(r::SetRop2, {7}); }, UnsupportedStyle},
+
+        // The window.
+        {"zero-window-width", [] {
+             auto w = StartedWriter();
+             w.SetWindowExt(0, 800);
+             const TPoint16 line[] = {{0, 0}, {10, 10}};
+             w.Polyline(line);
+             return w.Finish(); }, ZeroWindowExtent},
+        {"zero-window-height", [] {
+             auto w = StartedWriter();
+             w.SetWindowExt(1000, 0);
+             w.PolyPolygon({{{0, 0}, {10, 0}, {10, 10}}});
+             return w.Finish(); }, ZeroWindowExtent},
+    };
+    return cases;
+}
+
+// A self-crossing five-pointed star: ALTERNATE leaves its centre empty,
+// WINDING fills it.
+inline std::vector<TPoint16> Star()
+{
+    return {{500, 50}, {765, 860}, {75, 360}, {925, 360}, {235, 860}};
+}
+
+inline std::vector<TGoodCase> GoodCases()
+{
+    namespace r = wmf::record;
+    return {
+        {"triangle", ValidPicture},
+        {"winding-star", [] {
+             auto w = StartedWriter();
+             w.SetPolyFillMode(wmf::FillWinding);
+             w.Polygon(Star());
+             return w.Finish(); }},
+        {"rings-and-lines", [] {
+             auto w = StartedWriter();
+             w.SaveDC();
+             w.DeleteObject(0);
+             w.SelectObject(w.CreatePenIndirect(wmf::PenNull, 0, {}));
+             w.PolyPolygon({{{100, 100}, {900, 100}, {900, 700}, {100, 700}}, {{300, 300}, {700, 300}, {500, 500}}});
+             w.RestoreDC(-1);
+             const TPoint16 line[] = {{0, 0}, {500, 400}, {1000, 0}};
+             w.Polyline(line);
+             return w.Finish(); }},
+        {"harmless-state-records", [] {
+             auto w = StartedWriter();
+             w.Record(r::SetMapMode, {wmf::MapModeAnisotropic});
+             w.Record(r::SetBkMode, {wmf::BackgroundTransparent, 0});
+             w.Record(r::SetRop2, {13});
+             const TPoint16 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+             w.Polygon(square);
+             return w.Finish(); }},
+        {"solid-rectangle", [] { return SolidRectanglePicture(2099, 903, 1000, {0, 128, 0}); }},
+    };
+}
+
+} // namespace nazwij::test
