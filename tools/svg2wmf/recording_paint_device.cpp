@@ -139,6 +139,16 @@ private:
     {
         if (rings.size() > 1 && kind == TShapeKind::Polygon)
             kind = TShapeKind::PolyPolygon;
+        // The SVG renderer fills a shape and then strokes the same outline in
+        // a second call; one metafile record with both pen and brush draws
+        // the same and is half the size.
+        if (!Shapes.empty() && kind != TShapeKind::Polyline && !pen.Null && brush.Null) {
+            TRecordedShape& previous = Shapes.back();
+            if (previous.Pen.Null && !previous.Brush.Null && previous.Kind == kind && previous.Rings == rings) {
+                previous.Pen = pen;
+                return;
+            }
+        }
         Shapes.push_back({kind, std::move(rings), pen, brush, fillMode});
     }
 

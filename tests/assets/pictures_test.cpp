@@ -1,0 +1,170 @@
+// The 63 edition pictures as the programs carry them (Qt resources built
+// from assets/ by the svg2wmf tool): each is a valid placeable metafile of
+// the agreed form, and their natural sizes are the agreed ones.
+#include "editions.h"
+#include "metafile.h"
+#include "metafile_records.h"
+#include "wmf_format.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace nazwij {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The picture box of the window, at 96 pixels per inch.
+constexpr TPixelSize PictureBox{241, 177};
+
+Bytes PictureBytes(const TEdition& edition, int k)
+{
+    QFile file(QString::fromStdString(edition.Pictures.ResourcePath(k)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    return Bytes(data.begin(), data.end());
+}
+
+std::string NameOf(const TEdition& edition, int k)
+{
+    return std::string(edition.Key) + " picture " + std::to_string(k);
+}
+
+class EditionPictures : public testing::TestWithParam<TEdition> {};
+
+TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
+{
+    const TEdition& edition = GetParam();
+    for (int k = 1; k <= PictureCount; ++k) {
+        SCOPED_TRACE(NameOf(edition, k));
+        const Bytes bytes = PictureBytes(edition, k);
+        ASSERT_FALSE(bytes.empty()) << "not embedded at " << edition.Pictures.ResourcePath(k);
+        const TMetafileReadResult result = TMetafile::Read(bytes);
+        ASSERT_TRUE(result.Ok()) << nazwij::NameOf(result.Error().Code) << ": " << result.Error().Detail;
+        const TMetafile& metafile = result.Value();
+
+        EXPECT_EQ(test::Word16(bytes, wmf::PlaceableChecksumOffset), wmf::PlaceableChecksum(bytes.data()));
+        const TBoundingBox box = metafile.BoundingBox();
+        EXPECT_EQ(box.Left, 0);
+        EXPECT_EQ(box.Top, 0);
+        EXPECT_EQ(metafile.UnitsPerInch(), 1000);
+
+        // The window starts at (0, 0); its longer side is 16000 and the
+        // shorter one in the box's proportion.
+        const int longSide = std::max(box.Right, box.Bottom);
+        const TPoint16 window{static_cast<std::int16_t>(std::lround(16000.0 * box.Right / longSide)),
+                              static_cast<std::int16_t>(std::lround(16000.0 * box.Bottom / longSide))};
+        ASSERT_FALSE(metafile.Shapes().empty());
+        for (const TShape& shape : metafile.Shapes()) {
+            EXPECT_EQ(shape.WindowOrigin, (TPoint16{0, 0}));
+            EXPECT_EQ(shape.WindowExtent, window);
+        }
+
+        const TPixelSize size = metafile.NaturalSize(96);
+        EXPECT_LT(size.Width, PictureBox.Width);
+        EXPECT_LT(size.Height, PictureBox.Height);
+
+        namespace r = wmf::record;
+        static const std::set<std::uint16_t> allowed{r::SetWindowOrg, r::SetWindowExt, r::SetPolyFillMode,
+                                                     r::CreatePenIndirect, r::CreateBrushIndirect, r::SelectObject,
+                                                     r::DeleteObject, r::Polygon, r::PolyPolygon, r::Polyline, r::Eof};
+        for (const test::TRecord& record : test::Records(bytes)) {
+            EXPECT_TRUE(allowed.contains(record.Function)) << "record 0x" << std::hex << record.Function;
+            if (record.Function == r::CreatePenIndirect)
+                EXPECT_TRUE(record.Words.at(0) == wmf::PenSolid || record.Words.at(0) == wmf::PenNull);
+            if (record.Function == r::CreateBrushIndirect)
+                EXPECT_TRUE(record.Words.at(0) == wmf::BrushSolid || record.Words.at(0) == wmf::BrushNull);
+        }
+    }
+}
+
+// The source of picture k is assets/<key>/<k>-<word>.svg, the word being
+// Answers[k] with its Polish letters written as their base letters.
+std::string PlainWord(std::u32string_view word)
+{
+    static const std::map<char32_t, char> plain{{U'ą', 'a'}, {U'ć', 'c'}, {U'ę', 'e'}, {U'ł', 'l'}, {U'ń', 'n'},
+                                                {U'ó', 'o'}, {U'ś', 's'}, {U'ź', 'z'}, {U'ż', 'z'}};
+    std::string result;
+    for (char32_t letter : word)
+        result += plain.contains(letter) ? plain.at(letter) : static_cast<char>(letter);
+    return result;
+}
+
+TEST_P(EditionPictures, SourcesAreNamedAfterTheirAnswerWords)
+{
+    const TEdition& edition = GetParam();
+    const QDir folder(QStringLiteral(NAZWIJ_ASSETS_DIR "/") + QString::fromUtf8(edition.Key.data(), qsizetype(edition.Key.size())));
+    for (int k = 1; k <= PictureCount; ++k) {
+        const std::string name = std::to_string(k) + "-" + PlainWord(edition.Answers[static_cast<std::size_t>(k - 1)]) + ".svg";
+        EXPECT_TRUE(folder.exists(QString::fromStdString(name))) << folder.path().toStdString() << "/" << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EditionPictures, testing::ValuesIn(Editions),
+                         [](const auto& info) { return std::string(info.param.Key); });
+
+struct TExactSize {
+    const char* Key;
+    int K;
+    int BoxWidth, BoxHeight;
+    TPixelSize Pixels;
+};
+
+TEST(AllPictures, AgreedSizesAreExactAndTheRangesAreReachedAtBothEnds)
+{
+    const TExactSize exact[] = {
+        {"owady", 1, 1002, 1108, {96, 106}},
+        {"owady", 6, 1986, 1827, {191, 175}},
+        {"wildbirds", 4, 2270, 1607, {218, 154}},
+        {"warzywa", 7, 2233, 672, {214, 65}},
+        {"farmbirds", 6, 2099, 903, {201, 87}},
+    };
+    for (const TExactSize& row : exact) {
+        SCOPED_TRACE(std::string(row.Key) + " picture " + std::to_string(row.K));
+        const TMetafileReadResult result = TMetafile::Read(PictureBytes(*EditionForKey(row.Key), row.K));
+        ASSERT_TRUE(result.Ok());
+        EXPECT_EQ(result.Value().BoundingBox().Right, row.BoxWidth);
+        EXPECT_EQ(result.Value().BoundingBox().Bottom, row.BoxHeight);
+        EXPECT_EQ(result.Value().NaturalSize(96), row.Pixels);
+    }
+
+    int narrowest = 10000, widest = 0, lowest = 10000, tallest = 0;
+    int pictures = 0;
+    for (const TEdition& edition : Editions) {
+        for (int k = 1; k <= PictureCount; ++k) {
+            const TMetafileReadResult result = TMetafile::Read(PictureBytes(edition, k));
+            ASSERT_TRUE(result.Ok()) << NameOf(edition, k);
+            const TPixelSize size = result.Value().NaturalSize(96);
+            narrowest = std::min(narrowest, size.Width);
+            widest = std::max(widest, size.Width);
+            lowest = std::min(lowest, size.Height);
+            tallest = std::max(tallest, size.Height);
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 63);
+    EXPECT_EQ(narrowest, 74);
+    EXPECT_EQ(widest, 218);
+    EXPECT_EQ(lowest, 65);
+    EXPECT_EQ(tallest, 175);
+}
+
+} // namespace
+} // namespace nazwij
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
