@@ -356,7 +356,11 @@ TMetafileReader::TStep TMetafileReader::ReadRecord(const TRecord& record)
     for (const THarmlessRecord& harmless : HarmlessRecords)
         if (harmless.Function == record.Function)
             return NeedWords(record, harmless.MinimumWords);
-    return Fault(UnsupportedRecord, record.Offset, "record function " + std::to_string(record.Function));
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex = "0x0000";
+    for (int digit = 0; digit < 4; ++digit)
+        hex[5 - digit] = Digits[(record.Function >> (4 * digit)) & 0xF];
+    return Fault(UnsupportedRecord, record.Offset, "record function " + hex);
 }
 
 TMetafileReader::TStep TMetafileReader::CreateObject(const TRecord& record, TObject object)
