@@ -15,25 +15,19 @@ TPictureBox::TPictureBox(TMetafile picture, QWidget* parent)
 
 QRect TPictureBox::PictureRect() const
 {
-    return pictureRect_;
-}
-
-void TPictureBox::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Integer division drops the remainder: a margin of 35.5 becomes 35 on
-    // the left and 36 on the right. A picture larger than the box gets a
+    // Integer division drops the remainder: a margin of 83.5 becomes 83 on
+    // the left and 84 on the right. A picture larger than the box gets a
     // negative offset and is cut on both sides.
     const int left = (width() - naturalSize_.Width) / 2;
     const int top = (height() - naturalSize_.Height) / 2;
-    pictureRect_ = QRect(left, top, naturalSize_.Width, naturalSize_.Height);
+    return QRect(left, top, naturalSize_.Width, naturalSize_.Height);
 }
 
 void TPictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setClipRect(rect());
-    PlayMetafile(picture_, painter, QRectF(pictureRect_));
+    PlayMetafile(picture_, painter, QRectF(PictureRect()));
 }
 
 TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
@@ -56,7 +50,9 @@ TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& c
 
 int TStaticText::TextWidth() const
 {
-    return fontMetrics().horizontalAdvance(text());
+    // Anti-aliasing lets the last letter's ink reach a pixel past the advance.
+    const QFontMetrics metrics = fontMetrics();
+    return qMax(metrics.horizontalAdvance(text()), metrics.tightBoundingRect(text()).right() + 1);
 }
 
 TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* parent)

@@ -28,12 +28,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TMetafile picture_;
     TPixelSize naturalSize_;
-    QRect pictureRect_;
 };
 
 // A single-line static text that fills its whole rectangle with the window's
@@ -42,7 +40,7 @@ class TStaticText : public QLabel {
 public:
     TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
 
-    // The width the text takes in its font.
+    // The width the text takes in its font, its ink included.
     int TextWidth() const;
 };
 
