@@ -1,6 +1,7 @@
 // contact-sheet: draws an edition's seven pictures at their natural size,
 // each centred in a picture box as the program shows it, with its answer
-// word under it, into one PNG for authors and reviewers.
+// word under it, into one PNG for authors and reviewers. With --no-words the
+// sheet has numbers only, for reviewers who judge the pictures blind.
 #include "editions.h"
 #include "metafile.h"
 #include "metafile_player.h"
@@ -34,9 +35,10 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
+    QStringList arguments = QGuiApplication::arguments();
+    const bool withWords = !arguments.removeOne(QStringLiteral("--no-words"));
     if (arguments.size() != 4) {
-        QTextStream(stderr) << "usage: contact-sheet KEY PICTURES_DIR OUTPUT.png\n"
+        QTextStream(stderr) << "usage: contact-sheet [--no-words] KEY PICTURES_DIR OUTPUT.png\n"
                                "PICTURES_DIR holds KEY/1.wmf .. KEY/7.wmf (the build's pictures folder).\n";
         return 2;
     }
@@ -83,8 +85,10 @@ int main(int argc, char* argv[])
         painter.restore();
 
         const std::u32string_view word = edition->Answers[static_cast<std::size_t>(k - 1)];
-        const QString caption = QStringLiteral("%1. %2  (%3 x %4)").arg(k).arg(QString::fromUcs4(word.data(), qsizetype(word.size())))
-                                    .arg(size.Width).arg(size.Height);
+        const QString caption = withWords ? QStringLiteral("%1. %2  (%3 x %4)").arg(k)
+                                                .arg(QString::fromUcs4(word.data(), qsizetype(word.size())))
+                                                .arg(size.Width).arg(size.Height)
+                                          : QString::number(k);
         painter.setPen(Qt::black);
         painter.drawText(QRect(box.left(), box.bottom() + 4, BoxWidth, WordHeight - 4), Qt::AlignHCenter | Qt::AlignTop, caption);
     }
