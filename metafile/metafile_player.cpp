@@ -1,5 +1,6 @@
 #include "metafile_player.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -30,14 +31,14 @@ QTransform WindowToTarget(const TShape& shape, const QRectF& target)
 // A geometric pen with round ends and joins, as GDI draws wide pens. Width 0,
 // and any width that would come out thinner than a device pixel, is drawn
 // as a one-pixel cosmetic line, as GDI does.
-QPen PenOf(const TPen& pen, const QTransform& world)
+QPen PenOf(const TPen& pen, const QTransform& world, double devicePixelRatio)
 {
     if (pen.Null)
         return QPen(Qt::NoPen);
     QPen result(ColourOf(pen.Colour));
     result.setCapStyle(Qt::RoundCap);
     result.setJoinStyle(Qt::RoundJoin);
-    const double deviceScale = std::sqrt(std::abs(world.determinant()));
+    const double deviceScale = std::sqrt(std::abs(world.determinant())) * devicePixelRatio;
     if (pen.Width == 0 || pen.Width * deviceScale < 1.0) {
         result.setCosmetic(true);
         result.setWidthF(1.0);
@@ -68,13 +69,14 @@ void PlayMetafile(const TMetafile& metafile, QPainter& painter, const QRectF& ta
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform base = painter.transform();
+    const double devicePixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const auto points = metafile.Points();
     const auto rings = metafile.RingSizes();
 
     for (const TShape& shape : metafile.Shapes()) {
         const QTransform world = WindowToTarget(shape, target) * base;
         painter.setTransform(world);
-        painter.setPen(PenOf(shape.Pen, world));
+        painter.setPen(PenOf(shape.Pen, world, devicePixelRatio));
         const auto fillRule = shape.FillMode == TFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
 
         std::size_t first = shape.FirstPoint;

@@ -2,22 +2,27 @@
 // checks, it stops on any accepted file whose display list would make the
 // player index past its points or rings, since playing trusts the reader.
 #include "metafile.h"
+#include "wmf_format.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void Check(const std::uint8_t* data, std::size_t size)
 {
     const auto result = nazwij::TMetafile::Read({data, size});
     if (!result.Ok()) {
         if (result.Error().Offset > size)
             std::abort();
-        return 0;
+        return;
     }
     const nazwij::TMetafile& metafile = result.Value();
+    // A tiny box at many units per inch may round to nothing, never below.
     const auto size96 = metafile.NaturalSize(96);
-    if (size96.Width <= 0 || size96.Height <= 0)
+    if (size96.Width < 0 || size96.Height < 0)
         std::abort();
     const auto rings = metafile.RingSizes();
     const auto points = metafile.Points();
@@ -29,6 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             end += rings[shape.FirstRing + ring];
         if (end > points.size() || shape.WindowExtent.X == 0 || shape.WindowExtent.Y == 0)
             std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Check(data, size);
+    // The same bytes with a correct placeable checksum, so that mutations of
+    // the header reach the checks behind it.
+    if (size >= nazwij::wmf::PlaceableHeaderBytes) {
+        std::vector<std::uint8_t> fixed(data, data + size);
+        const std::uint16_t checksum = nazwij::wmf::PlaceableChecksum(fixed.data());
+        fixed[nazwij::wmf::PlaceableChecksumOffset] = static_cast<std::uint8_t>(checksum & 0xFF);
+        fixed[nazwij::wmf::PlaceableChecksumOffset + 1] = static_cast<std::uint8_t>(checksum >> 8);
+        Check(fixed.data(), fixed.size());
     }
     return 0;
 }
