@@ -1,0 +1,192 @@
+// What the buttons do to what a person sees: the picture on show, the open
+// field, the field colours, the circles and the congratulation.
+#include "window_test_support.h"
+
+using namespace nazwij;
+using namespace nazwij::test;
+
+namespace {
+
+QString Answer(int k)
+{
+    return ToQString(TestAnswers[k - 1]);
+}
+
+// Types the seven answers, one per picture, with the next-picture button
+// between them, clicking into each newly opened field as a learner does.
+void TypeAllAnswers(TForm1& form, int wrongPicture = 0)
+{
+    for (int k = 1; k <= PictureCount; ++k) {
+        if (k > 1) {
+            Click(form.ButtonNastepny);
+            Click(form.Edit(k));
+        }
+        TypeText(form, k == wrongPicture ? Answer(k) + QLatin1Char(' ') : Answer(k));
+    }
+}
+
+} // namespace
+
+class TBehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+
+    void NextShowsTheFollowingPictureAndOpensItsField()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeText(*form, QStringLiteral("ab"));
+        Click(form->ButtonNastepny);
+        QTRY_COMPARE(PictureOnScreen(*form), 2);
+        QVERIFY(!form->Edit1->isEnabled());
+        QVERIFY(form->Edit2->isEnabled());
+        QCOMPARE(ScreenPixel(*form, form->Edit1->geometry().center()), Rgb(TColour::clSilver));
+        QCOMPARE(ScreenPixel(*form, form->Edit2->geometry().center()), form->palette().color(QPalette::Base));
+        // The closed field keeps what was typed, and the focus stays on the button.
+        QCOMPARE(form->Edit1->text(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), form->ButtonNastepny);
+    }
+
+    void SevenNextsComeBackToTheFirstPicture()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        for (int step = 1; step <= PictureCount; ++step) {
+            Click(form->ButtonNastepny);
+            const int expected = step % PictureCount + 1;
+            QTRY_COMPARE(PictureOnScreen(*form), expected);
+            for (int k = 1; k <= PictureCount; ++k)
+                QCOMPARE(form->Edit(k)->isEnabled(), k == expected);
+        }
+    }
+
+    void CheckOnAFreshWindowPaintsSevenRedCirclesAtOnce()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        Click(form->ButtonSprawdz);
+        // No events are processed between the click and the look at the
+        // screen: the circles must have been drawn inside the handler.
+        const QImage screen = ScreenImage(*form);
+        for (int k = 1; k <= PictureCount; ++k)
+            QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))), Rgb(TColour::clRed));
+        QVERIFY(form->Label1->isVisible());
+        QVERIFY(form->Label2->isVisible());
+        QVERIFY(!form->LabelDoskonale->isVisible());
+        QCOMPARE(PictureOnScreen(*form), 1);
+    }
+
+    void SevenRightAnswersBringTheCongratulation()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeAllAnswers(*form);
+        QCOMPARE(form->Edit7->text(), Answer(7));
+        Click(form->ButtonSprawdz);
+        const QImage screen = ScreenImage(*form);
+        for (int k = 1; k <= PictureCount; ++k)
+            QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))),
+                     Rgb(TColour::clYellow));
+        QVERIFY(!form->Label1->isVisible());
+        QVERIFY(!form->Label2->isVisible());
+        QVERIFY(form->LabelDoskonale->isVisible());
+        // The red congratulation covers the place of the instruction.
+        QTRY_COMPARE(ScreenPixel(*form, {form->LabelDoskonale->x() + 4, form->LabelDoskonale->y() + 20}),
+                     Rgb(TColour::clRed));
+        QCOMPARE(PictureOnScreen(*form), 7);
+    }
+
+    void OneWrongAnswerMarksOnlyItsCircle_data()
+    {
+        QTest::addColumn<int>("wrong");
+        QTest::newRow("first answer with a trailing space") << 1;
+        QTest::newRow("fourth answer with a trailing space") << 4;
+        QTest::newRow("seventh answer with a trailing space") << 7;
+    }
+    void OneWrongAnswerMarksOnlyItsCircle()
+    {
+        QFETCH(int, wrong);
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeAllAnswers(*form, wrong);
+        Click(form->ButtonSprawdz);
+        for (int k = 1; k <= PictureCount; ++k)
+            QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(k == wrong ? TColour::clRed : TColour::clYellow));
+        QVERIFY(form->Label1->isVisible());
+        QVERIFY(!form->LabelDoskonale->isVisible());
+    }
+
+    void CirclesKeepTheirOwnColoursWhenRepainted()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeAllAnswers(*form, 3);
+        Click(form->ButtonSprawdz);
+        // The last circle drawn was yellow; the red third one must stay red
+        // when the whole window is painted again (as after being uncovered).
+        QCOMPARE(form->IndicatorFill(), TColour::clYellow);
+        form->Client()->repaint();
+        for (int k = 1; k <= PictureCount; ++k)
+            QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(k == 3 ? TColour::clRed : TColour::clYellow));
+    }
+
+    void ClearAfterAPerfectCheckKeepsTheCongratulation()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeAllAnswers(*form);
+        Click(form->ButtonSprawdz);
+        QVERIFY(form->LabelDoskonale->isVisible());
+        Click(form->ButtonWyczysc);
+        const QImage screen = ScreenImage(*form);
+        for (int k = 1; k <= PictureCount; ++k) {
+            QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))), Rgb(TColour::clWhite));
+            QVERIFY(form->Edit(k)->text().isEmpty());
+            QCOMPARE(form->Edit(k)->isEnabled(), k == 1);
+        }
+        QTRY_COMPARE(PictureOnScreen(*form), 1);
+        QCOMPARE(ScreenPixel(*form, form->Edit7->geometry().center()), Rgb(TColour::clSilver));
+        QCOMPARE(ScreenPixel(*form, form->Edit1->geometry().center()), form->palette().color(QPalette::Base));
+        QVERIFY(form->LabelDoskonale->isVisible());
+        QVERIFY(!form->Label1->isVisible());
+        // A later wrong check does not take the congratulation back either.
+        Click(form->ButtonSprawdz);
+        QCOMPARE(ScreenPixel(*form, IndicatorCentre(1)), Rgb(TColour::clRed));
+        QVERIFY(form->LabelDoskonale->isVisible());
+    }
+
+    void ClearRestartsTheCycleAtTheFirstPicture()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        Click(form->ButtonNastepny);
+        Click(form->ButtonNastepny);
+        QTRY_COMPARE(PictureOnScreen(*form), 3);
+        Click(form->ButtonWyczysc);
+        QTRY_COMPARE(PictureOnScreen(*form), 1);
+        Click(form->ButtonNastepny);
+        QTRY_COMPARE(PictureOnScreen(*form), 2);
+        QVERIFY(form->Edit2->isEnabled());
+    }
+
+    void CheckMidwayLeavesThePictureAndMarksUnvisitedFieldsWrong()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeText(*form, Answer(1));
+        Click(form->ButtonNastepny);
+        Click(form->Edit2);
+        TypeText(*form, Answer(2));
+        Click(form->ButtonNastepny);
+        Click(form->ButtonSprawdz);
+        for (int k = 1; k <= PictureCount; ++k)
+            QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(k <= 2 ? TColour::clYellow : TColour::clRed));
+        QTRY_COMPARE(PictureOnScreen(*form), 3);
+        QVERIFY(form->Edit3->isEnabled());
+    }
+};
+
+QTEST_MAIN(TBehaviourTest)
+#include "behaviour_test.moc"
