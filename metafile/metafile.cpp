@@ -149,6 +149,12 @@ constexpr THarmlessRecord HarmlessRecords[] = {
     {wmf::record::SetRelAbs, 1},
 };
 
+// Escapes that only set how wide lines end and join, which we always draw
+// round: SETLINECAP, SETLINEJOIN and SETMITERLIMIT. Every other escape (and
+// with them comments, embedded pictures and printer code) is refused.
+constexpr std::uint16_t HarmlessEscapes[] = {wmf::escape::SetLineCap, wmf::escape::SetLineJoin,
+                                            wmf::escape::SetMiterLimit};
+
 // Binary raster operation that simply draws with the pen (R2_COPYPEN).
 constexpr std::uint16_t CopyPenRasterOperation = 13;
 
@@ -181,6 +187,7 @@ private:
     TStep StartShape(const TRecord& record, TShapeKind kind);
     TStep AddPoints(const TRecord& record, std::size_t firstWord, std::uint64_t count);
     TStep Restore(const TRecord& record);
+    TStep ReadEscape(const TRecord& record) const;
 
     std::span<const std::uint8_t> bytes_;
     TMetafile metafile_;
@@ -226,9 +233,14 @@ TMetafileReader::TStep TMetafileReader::ReadHeaders()
     const std::uint64_t sizeBytes = std::uint64_t{Word32(bytes_, wmf::SizeOffset)} * 2;
     if (sizeBytes < wmf::MetafileHeaderBytes + wmf::RecordHeadBytes)
         return Fault(BadHeader, wmf::SizeOffset, "the declared size cannot hold the end record");
-    if (sizeBytes > bytes_.size() - wmf::PlaceableHeaderBytes)
+    // Some writers count the placeable header in the size as well; their
+    // records end where the file does.
+    if (sizeBytes == bytes_.size())
+        recordsEnd_ = bytes_.size();
+    else if (sizeBytes > bytes_.size() - wmf::PlaceableHeaderBytes)
         return Fault(Truncated, wmf::SizeOffset, "the declared size passes the end of the file");
-    recordsEnd_ = wmf::PlaceableHeaderBytes + static_cast<std::size_t>(sizeBytes);
+    else
+        recordsEnd_ = wmf::PlaceableHeaderBytes + static_cast<std::size_t>(sizeBytes);
 
     const std::uint16_t objects = Word16(bytes_, wmf::NumberOfObjectsOffset);
     if (objects > TMetafileLimits::MaxObjects)
@@ -312,6 +324,8 @@ TMetafileReader::TStep TMetafileReader::ReadRecord(const TRecord& record)
         if (record.Unsigned(0) != CopyPenRasterOperation)
             return Fault(UnsupportedStyle, record.Offset, "raster operation " + std::to_string(record.Unsigned(0)));
         return std::nullopt;
+    case r::Escape:
+        return ReadEscape(record);
     case r::CreatePenIndirect:
         return ReadPen(record);
     case r::CreateBrushIndirect:
@@ -532,6 +546,20 @@ TMetafileReader::TStep TMetafileReader::Restore(const TRecord& record)
                      "restore " + std::to_string(wanted) + " with " + std::to_string(depth) + " saved");
     state_ = saved_[static_cast<std::size_t>(keep)];
     saved_.resize(static_cast<std::size_t>(keep));
+    return std::nullopt;
+}
+
+TMetafileReader::TStep TMetafileReader::ReadEscape(const TRecord& record) const
+{
+    using enum TMetafileErrorCode;
+    if (auto fault = NeedWords(record, 2))
+        return fault;
+    const std::uint16_t function = record.Unsigned(0);
+    const std::uint16_t byteCount = record.Unsigned(1);
+    if (std::find(std::begin(HarmlessEscapes), std::end(HarmlessEscapes), function) == std::end(HarmlessEscapes))
+        return Fault(UnsupportedRecord, record.Offset, "escape function " + std::to_string(function));
+    if (std::size_t{2} * 2 + byteCount > record.Parameters.size())
+        return Fault(CountPastRecord, record.Offset, "escape data passes the record");
     return std::nullopt;
 }
 

@@ -98,6 +98,15 @@ inline constexpr std::uint16_t CreatePalette = 0x00F7;
 inline constexpr std::uint16_t CreatePatternBrush = 0x01F9;
 } // namespace record
 
+// Functions carried by META_ESCAPE (first parameter word; the second is the
+// byte count of the data that follows).
+namespace escape {
+inline constexpr std::uint16_t Comment = 0x000F;
+inline constexpr std::uint16_t SetLineCap = 0x0015;
+inline constexpr std::uint16_t SetLineJoin = 0x0016;
+inline constexpr std::uint16_t SetMiterLimit = 0x0017;
+} // namespace escape
+
 // Pen styles (low byte of the style word) and brush styles.
 inline constexpr std::uint16_t PenStyleMask = 0x000F;
 inline constexpr std::uint16_t PenSolid = 0;

@@ -184,7 +184,10 @@ inline std::vector<TBadCase> BadCases()
              return w.Finish(); }, LimitExceeded},
 
         // What we cannot draw, and styles we do not have.
-        {"escape", [] { return WithRecord(r::Escape, {15, 4, 0x5241, 0x5753}); }, UnsupportedRecord},
+        {"comment-escape", [] { return WithRecord(r::Escape, {wmf::escape::Comment, 4, 0x5241, 0x5753}); }, UnsupportedRecord},
+        {"printer-escape", [] { return WithRecord(r::Escape, {1, 0}); }, UnsupportedRecord},
+        {"escape-without-function", [] { return WithRecord(r::Escape, {}); }, RecordSizeOutOfRange},
+        {"miter-limit-escape-data-past-record", [] { return WithRecord(r::Escape, {wmf::escape::SetMiterLimit, 6, 4, 0}); }, CountPastRecord},
         {"stretch-dib-bitmap", [] { return WithRecord(r::StretchDib, std::vector<std::uint16_t>(30, 0)); }, UnsupportedRecord},
         {"dib-pattern-brush", [] { return WithRecord(r::DibCreatePatternBrush, std::vector<std::uint16_t>(30, 0)); }, UnsupportedRecord},
         {"text-out", [] { return WithRecord(r::TextOut, {2, 0x6F6B, 10, 10}); }, UnsupportedRecord},
@@ -252,6 +255,18 @@ inline std::vector<TGoodCase> GoodCases()
              const TPoint16 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
              w.Polygon(square);
              return w.Finish(); }},
+        {"line-style-escapes", [] {
+             auto w = StartedWriter();
+             w.Record(r::Escape, {wmf::escape::SetMiterLimit, 4, 4, 0});
+             w.Record(r::Escape, {wmf::escape::SetLineCap, 4, 0, 0});
+             w.Record(r::Escape, {wmf::escape::SetLineJoin, 4, 1, 0});
+             const TPoint16 line[] = {{0, 0}, {500, 400}};
+             w.Polyline(line);
+             return w.Finish(); }},
+        // As one known writer does: the size counts the placeable header too.
+        {"size-counting-the-placeable-header", [] {
+             auto b = ValidPicture();
+             return Patched32(b, wmf::SizeOffset, static_cast<std::uint32_t>(b.size() / 2)); }},
         {"solid-rectangle", [] { return SolidRectanglePicture(2099, 903, 1000, {0, 128, 0}); }},
     };
 }
