@@ -224,6 +224,9 @@ TEST(MetafilePlayer, DrawsInsideTheTransformAlreadyOnThePainter)
 
 int main(int argc, char** argv)
 {
+    // Drawing into images needs no screen, and test discovery runs without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
