@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShortcut>
 
 namespace nazwij {
 
@@ -99,11 +98,13 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     CreateControls(std::move(pictures));
     resize(WindowOuterSize);
 
-    // Esc presses the close button wherever the focus is; with Shift, Ctrl or
-    // Alt held the key is another key sequence and does not match.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, ButtonZakoncz, &QAbstractButton::click);
+    // Esc is caught before it reaches the control with the focus. (A window
+    // shortcut would do the same only while the window is the active one,
+    // and without a window manager keys arrive at windows that are not.)
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
+                                                            ButtonNastepny, ButtonWyczysc, ButtonZakoncz,
+                                                            ButtonSprawdz})
+        control->installEventFilter(this);
 
     connect(ButtonNastepny, &QAbstractButton::clicked, this, [this] { ButtonNastepnyClick(); });
     connect(ButtonSprawdz, &QAbstractButton::clicked, this, [this] { ButtonSprawdzClick(); });
@@ -221,6 +222,7 @@ void TForm1::ShowAtStart()
     move(edition_.WindowLeft, edition_.WindowTop);
     Edit1->setFocus(Qt::OtherFocusReason);
     show();
+    activateWindow();
 }
 
 QRect TForm1::IndicatorRect(int k)
@@ -314,6 +316,20 @@ void TForm1::FitOuterSizeToFrame()
         return;
     outerSizeFitted_ = true;
     resize(WindowOuterSize - frame);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Esc presses the close button unless Shift, Ctrl or Alt is held.
+        const auto held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (key->key() == Qt::Key_Escape && held == Qt::NoModifier) {
+            ButtonZakoncz->click();
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,151 @@
+# Sourced by the end-to-end tests and scripts/screenshots: drives one program
+# on a real X server with xdotool and reads its pixels with ImageMagick.
+# Needs DISPLAY, and EDITION_FACTS set to the edition_facts program.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+require_display() {
+    [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: these tests need an X server (scripts/test starts a private Xvfb)"
+    xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on DISPLAY=$DISPLAY"
+    map_polish_letters
+}
+
+# Puts the Polish letters on spare keycodes of the server's keyboard map.
+# Without them xdotool remaps a keycode for each such letter while typing,
+# and a program can read a letter under the map of the one before.
+map_polish_letters() {
+    local map pair free
+    map=$(xmodmap -pke)
+    free=($(awk '$1 == "keycode" && NF == 3 { print $2 }' <<<"$map" | sort -n | tail -n 9))
+    local index=0
+    for pair in "aogonek Aogonek" "cacute Cacute" "eogonek Eogonek" "lstroke Lstroke" "nacute Nacute" \
+                "oacute Oacute" "sacute Sacute" "zacute Zacute" "zabovedot Zabovedot"; do
+        if ! grep -qw "${pair%% *}" <<<"$map"; then
+            [ "$index" -lt "${#free[@]}" ] || fail "no spare keycode for ${pair%% *}"
+            xmodmap -e "keycode ${free[$index]} = $pair"
+            index=$((index + 1))
+        fi
+    done
+}
+
+# Loads CAPTION, LEFT, TOP, GLOSSARY and ANSWERS[1..7] of an edition.
+load_facts() {
+    local key=$1 facts
+    mapfile -t facts < <("$EDITION_FACTS" "$key") || fail "no facts for edition $key"
+    [ "${#facts[@]}" -eq 11 ] || fail "edition_facts $key printed ${#facts[@]} lines, not 11"
+    CAPTION=${facts[0]}
+    LEFT=${facts[1]}
+    TOP=${facts[2]}
+    GLOSSARY=${facts[3]}
+    ANSWERS=("" "${facts[@]:4:7}")
+}
+
+# Starts a program and waits for its window: sets PROGRAM_PID and WINDOW.
+start_program() {
+    local program=$1 tries
+    "$program" &
+    PROGRAM_PID=$!
+    WINDOW=""
+    for tries in $(seq 1 100); do
+        WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1) || true
+        [ -n "$WINDOW" ] && break
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$program ended before its window showed"
+        sleep 0.05
+    done
+    [ -n "$WINDOW" ] || fail "$program showed no window"
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_status() {
+    local expected=$1 status tries
+    for tries in $(seq 1 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill -KILL "$PROGRAM_PID"
+        fail "the program did not end"
+    fi
+    status=0
+    wait "$PROGRAM_PID" || status=$?
+    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
+}
+
+check_window_place() {
+    local info x y width height title
+    info=$(xwininfo -id "$WINDOW")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    title=$(xdotool getwindowname "$WINDOW")
+    [ "$title" = "$CAPTION" ] || fail "title '$title', expected '$CAPTION'"
+    [ "$x,$y" = "$LEFT,$TOP" ] || fail "window at $x,$y, expected $LEFT,$TOP"
+    # There is no window manager, so no frame: the client area is the whole outer size.
+    [ "${width}x$height" = "544x390" ] || fail "window ${width}x$height, expected 544x390"
+}
+
+click_at() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+}
+
+type_text() {
+    xdotool type --delay 15 "$1"
+}
+
+# Types the seven answers, one per picture, with the next-picture button
+# between them, clicking into each newly opened field; then presses check.
+answer_all_and_check() {
+    local k next_x
+    if [ "$GLOSSARY" = 1 ]; then next_x=$((176 + 75)); else next_x=$((146 + 75)); fi
+    xdotool windowfocus --sync "$WINDOW"
+    type_text "${ANSWERS[1]}"
+    for k in 2 3 4 5 6 7; do
+        click_at "$next_x" 272
+        click_at 455 $((16 + 36 * (k - 1) + 14))
+        type_text "${ANSWERS[$k]}"
+    done
+    click_at 456 304
+}
+
+screenshot() {
+    import -window "$WINDOW" "png:$1"
+}
+
+# "r,g,b" of one pixel of a screenshot.
+pixel_at() {
+    convert "$1[1x1+$2+$3]" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# How many pixels of a rectangle (w h x y) are pure red.
+red_pixels_in() {
+    convert "$1[${2}x${3}+${4}+${5}]" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
+        -format '%[fx:int(mean*w*h+.5)]' info:
+}
+
+circle_colours() {
+    local k colours=()
+    for k in 1 2 3 4 5 6 7; do
+        colours+=("$(pixel_at "$1" $((148 + 36 * (k - 1))) 318)")
+    done
+    echo "${colours[*]}"
+}
+
+# After a perfect check: seven yellow circles, the instruction gone and the
+# red "Doskonale !!!" in its place. Waits a little for the last paint.
+expect_perfect_screen() {
+    local shot=$1 tries colours yellow="255,255,0 255,255,0 255,255,0 255,255,0 255,255,0 255,255,0 255,255,0"
+    for tries in $(seq 1 40); do
+        screenshot "$shot"
+        colours=$(circle_colours "$shot")
+        [ "$colours" = "$yellow" ] && break
+        sleep 0.05
+    done
+    [ "$colours" = "$yellow" ] || fail "circles are $colours, expected seven yellow"
+    # The instruction's first letters lie left of the congratulation: no red there now.
+    [ "$(red_pixels_in "$shot" 19 24 60 8)" -eq 0 ] || fail "the instruction is still shown"
+    [ "$(red_pixels_in "$shot" 233 44 80 6)" -gt 400 ] || fail "\"Doskonale !!!\" is not shown"
+}
