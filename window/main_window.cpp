@@ -33,6 +33,8 @@ constexpr int FieldTop = 16;
 constexpr int FieldPitch = 36;
 constexpr QSize FieldSize{121, 28};
 
+constexpr QColor DisabledFieldText{96, 96, 96};
+
 constexpr int GlossaryLeft = 30;
 constexpr int GlossaryTop = 90;
 constexpr int GlossaryPitch = 20;
@@ -178,6 +180,11 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
         field->setFont(FontFor(TFontRole::Big));
         field->setGeometry(QRect(QPoint(FieldLeft, FieldTop + FieldPitch * (k - 1)), FieldSize));
         field->setAccessibleName(QStringLiteral("Odpowiedź %1").arg(k));
+        // A closed field keeps showing its text: the style's grey for
+        // disabled text would all but vanish on silver.
+        QPalette fieldPalette = field->palette();
+        fieldPalette.setColor(QPalette::Disabled, QPalette::Text, DisabledFieldText);
+        field->setPalette(fieldPalette);
         field->setEnabled(k == 1);
         SetFieldColour(field, k == 1 ? TColour::clWindow : TColour::clSilver);
         edits_.at(k - 1) = field;

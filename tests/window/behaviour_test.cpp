@@ -44,8 +44,15 @@ private slots:
         QVERIFY(form->Edit2->isEnabled());
         QCOMPARE(ScreenPixel(*form, form->Edit1->geometry().center()), Rgb(TColour::clSilver));
         QCOMPARE(ScreenPixel(*form, form->Edit2->geometry().center()), form->palette().color(QPalette::Base));
-        // The closed field keeps what was typed, and the focus stays on the button.
+        // The closed field keeps what was typed and shows it, and the focus
+        // stays on the button.
         QCOMPARE(form->Edit1->text(), QStringLiteral("ab"));
+        const QImage field = ScreenImage(*form).copy(form->Edit1->geometry().adjusted(3, 3, -3, -3));
+        int dark = 0;
+        for (int y = 0; y < field.height(); ++y)
+            for (int x = 0; x < field.width(); ++x)
+                dark += field.pixelColor(x, y).value() < 128 ? 1 : 0;
+        QVERIFY2(dark > 5, "the closed field's text cannot be seen");
         QCOMPARE(QApplication::focusWidget(), form->ButtonNastepny);
     }
 
