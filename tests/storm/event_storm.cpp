@@ -36,8 +36,10 @@ struct TOptions {
     long long WarmUp = 5000;
     long long SampleEvery = 2000;
     // How far the resident size may climb after the warm-up. Field texts and
-    // their undo histories grow legitimately between clears, so the bound is
-    // generous; a leak per event or per window passes it in a long run.
+    // their undo histories grow between clears, and the font engines cache
+    // every new glyph of the many scripts typed (about 17 MB over 100,000
+    // events), so the bound is generous; a leak per event or per window
+    // still passes it within a long run.
     long long AllowedGrowthKiB = 64 * 1024;
     bool PrintSamples = false;
 };
