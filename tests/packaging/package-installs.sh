@@ -20,11 +20,16 @@ dpkg -i "$package" >/dev/null
 
 [ -x /usr/bin/owady ] || { echo "/usr/bin/owady not installed"; exit 1; }
 export XDG_RUNTIME_DIR=$work
-/usr/bin/owady &
+QT_QPA_PLATFORM=xcb /usr/bin/owady &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Owady$' | head -n 1)
-xdotool windowfocus --sync "$window"
-xdotool key --window "$window" Escape
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Owady$' | head -n 1) || true
+if [ -z "$window" ]; then
+    kill "$pid" 2>/dev/null || true
+    echo "the installed owady showed no window"
+    exit 1
+fi
+timeout 10 xdotool windowfocus "$window"
+timeout 10 xdotool key --window "$window" Escape
 status=0
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
