@@ -92,7 +92,10 @@ click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
+# Types into the program's window; focusing it first each time keeps the
+# letters there even when another window took the focus meanwhile.
 type_text() {
+    xdotool windowfocus --sync "$WINDOW"
     xdotool type --delay 15 "$1"
 }
 
@@ -101,7 +104,6 @@ type_text() {
 answer_all_and_check() {
     local k next_x
     if [ "$GLOSSARY" = 1 ]; then next_x=$((176 + 75)); else next_x=$((146 + 75)); fi
-    xdotool windowfocus --sync "$WINDOW"
     type_text "${ANSWERS[1]}"
     for k in 2 3 4 5 6 7; do
         click_at "$next_x" 272

@@ -21,6 +21,6 @@ screenshot "$work/start.png"
 [ "$(red_pixels_in "$work/start.png" 19 24 60 8)" -gt 0 ] || fail "the instruction is not shown at start"
 answer_all_and_check
 expect_perfect_screen "$work/perfect.png"
-xdotool key Escape
+xdotool windowfocus --sync "$WINDOW" key Escape
 expect_exit_status 0
 echo "$key: window, answers, perfect check and Esc are right"
