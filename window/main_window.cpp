@@ -339,11 +339,4 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    // The window reacts to no key of its own: arrow and page keys that a
-    // field leaves unused must not scroll the client area.
-    event->ignore();
-}
-
 } // namespace nazwij

@@ -98,7 +98,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TForm1(const TEdition& edition, std::vector<TMetafile> pictures);
