@@ -77,6 +77,21 @@ std::optional<TOptions> ParseOptions(int argc, char* argv[])
     return options;
 }
 
+// AddressSanitizer holds freed memory back in its quarantine and never hands
+// it to the system, so resident size says nothing there; its leak checker
+// does that job instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentSizeTellsLeaks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ResidentSizeTellsLeaks = false;
+#else
+constexpr bool ResidentSizeTellsLeaks = true;
+#endif
+#else
+constexpr bool ResidentSizeTellsLeaks = true;
+#endif
+
 long long ResidentKiB()
 {
     std::ifstream status("/proc/self/status");
@@ -247,9 +262,11 @@ public:
         if (samples.size() >= 2) {
             std::printf("resident memory after the warm-up: first %lld KiB, last %lld KiB, highest %lld KiB\n",
                         samples.front(), samples.back(), *std::max_element(samples.begin(), samples.end()));
-            if (samples.back() - samples.front() > options_.AllowedGrowthKiB)
-                return Fail("resident memory grew from " + std::to_string(samples.front()) + " KiB to " +
-                            std::to_string(samples.back()) + " KiB");
+            if (ResidentSizeTellsLeaks && samples.back() - samples.front() > options_.AllowedGrowthKiB) {
+                std::fprintf(stderr, "event storm failed: seed %llu: resident memory grew by more than %lld KiB\n",
+                             static_cast<unsigned long long>(options_.Seed), options_.AllowedGrowthKiB);
+                return 1;
+            }
         }
         return 0;
     }
