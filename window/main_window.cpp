@@ -90,6 +90,7 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     : edition_(edition), quiz_(edition.AnswerTexts())
 {
     indicatorColours_.fill(TColour::clWhite);
+    InstallAccessibleRoles();
     setWindowTitle(ToQString(edition.Caption));
     setFont(FontFor(TFontRole::Default));
     setFrameShape(QFrame::NoFrame);
@@ -206,6 +207,8 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
     ButtonSprawdz = new TFormButton(QStringLiteral("Sprawdź"), FontFor(TFontRole::Big), client_);
     ButtonSprawdz->setGeometry(408, 288, 97, 33);
 
+    indicatorRow_ = new TIndicatorRow(IndicatorRect(1).united(IndicatorRect(PictureCount)), client_);
+
     QWidget* previous = Edit1;
     for (QWidget* next : std::initializer_list<QWidget*>{Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, ButtonNastepny,
                                                          ButtonWyczysc, ButtonZakoncz, ButtonSprawdz}) {
@@ -262,11 +265,13 @@ void TForm1::ButtonSprawdzClick()
     for (int k = 1; k <= PictureCount; ++k)
         texts.at(k - 1) = ToText(Edit(k)->text());
     ApplyEffects(quiz_.Check(texts));
+    indicatorRow_->ShowResults(quiz_.Results());
 }
 
 void TForm1::ButtonWyczyscClick()
 {
     ApplyEffects(quiz_.Clear());
+    indicatorRow_->ShowUnchecked();
 }
 
 void TForm1::ButtonZakonczClick()

@@ -3,6 +3,7 @@
 // control changes the quiz asks for and decides no rule itself.
 #pragma once
 
+#include "accessibility.h"
 #include "controls.h"
 #include "editions.h"
 #include "pictures.h"
@@ -85,6 +86,8 @@ public:
     TStaticText* GlossaryLabel(int j) const { return glossary_.at(j - 1); }
     // The widget the controls and the circles are placed on.
     QWidget* Client() const { return client_; }
+    // The accessible element over the circles that tells the last marks.
+    TIndicatorRow* IndicatorRow() const { return indicatorRow_; }
 
     // Circle k lies inscribed in this rectangle of the client area.
     static QRect IndicatorRect(int k);
@@ -110,6 +113,7 @@ private:
     const TEdition& edition_;
     TQuiz quiz_;
     QWidget* client_ = nullptr;
+    TIndicatorRow* indicatorRow_ = nullptr;
     std::array<TPictureBox*, PictureCount> images_{};
     std::array<QLineEdit*, PictureCount> edits_{};
     std::array<TStaticText*, PictureCount> glossary_{};

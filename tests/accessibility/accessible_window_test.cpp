@@ -1,0 +1,180 @@
+// What the window tells a screen reader, read through Qt's accessibility
+// interfaces: roles and names of the controls, and the indicator row's
+// description. (Qt sends accessibility events only to a live bridge, so the
+// events that announce a new description are checked on the AT-SPI bus.)
+#include "window_test_support.h"
+
+#include <QAccessible>
+
+#include <algorithm>
+#include <vector>
+
+using namespace nazwij;
+using namespace nazwij::test;
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString Description(const TForm1& form)
+{
+    return Accessible(form.IndicatorRow())->text(QAccessible::Description);
+}
+
+TQuiz::TResults Marks(std::initializer_list<int> wrong)
+{
+    TQuiz::TResults results;
+    results.fill(1);
+    for (const int k : wrong)
+        results.at(k - 1) = 0;
+    return results;
+}
+
+// Clicks into each field in turn and types its answer, with the next-picture
+// button between them and the given pictures' answers spoilt; then presses
+// the check button.
+void AnswerAndCheck(TForm1& form, std::initializer_list<int> wrong)
+{
+    for (int k = 1; k <= PictureCount; ++k) {
+        if (k > 1)
+            Click(form.ButtonNastepny);
+        Click(form.Edit(k));
+        QString answer = ToQString(TestAnswers[k - 1]);
+        if (std::find(wrong.begin(), wrong.end(), k) != wrong.end())
+            answer += QLatin1Char('x');
+        TypeText(form, answer);
+    }
+    Click(form.ButtonSprawdz);
+}
+
+} // namespace
+
+class TAccessibleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+
+    void ResultsAreToldInWords_data()
+    {
+        QTest::addColumn<TQuiz::TResults>("results");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("all right") << Marks({}) << QStringLiteral("7 z 7 dobrze");
+        QTest::newRow("first wrong") << Marks({1}) << QStringLiteral("6 z 7 dobrze; źle: 1");
+        QTest::newRow("last wrong") << Marks({7}) << QStringLiteral("6 z 7 dobrze; źle: 7");
+        QTest::newRow("two wrong") << Marks({3, 6}) << QStringLiteral("5 z 7 dobrze; źle: 3, 6");
+        QTest::newRow("all wrong") << Marks({1, 2, 3, 4, 5, 6, 7})
+                                   << QStringLiteral("0 z 7 dobrze; źle: 1, 2, 3, 4, 5, 6, 7");
+    }
+    void ResultsAreToldInWords()
+    {
+        QFETCH(TQuiz::TResults, results);
+        QFETCH(QString, description);
+        QCOMPARE(ResultsDescription(results), description);
+    }
+
+    void EveryControlHasItsRoleAndPolishName_data()
+    {
+        QTest::addColumn<const TEdition*>("edition");
+        QTest::newRow("glossary") << &GlossaryEdition;
+        QTest::newRow("plain") << &PlainEdition;
+    }
+    void EveryControlHasItsRoleAndPolishName()
+    {
+        QFETCH(const TEdition*, edition);
+        const auto form = ShowTestForm(*edition);
+        QVERIFY(form);
+        struct TExpected {
+            QObject* Control;
+            QAccessible::Role Role;
+            QString Name;
+        };
+        std::vector<TExpected> expected{
+            {form.get(), QAccessible::Window, ToQString(edition->Caption)},
+            {form->Label1, QAccessible::StaticText, QStringLiteral("W białych polach wpisz nazwy")},
+            {form->Label2, QAccessible::StaticText, ToQString(edition->InstructionLine2)},
+            {form->LabelDoskonale, QAccessible::StaticText, QStringLiteral("Doskonale !!!")},
+            {form->Label11, QAccessible::StaticText, form->Label11->text()},
+            {form->Label12, QAccessible::StaticText, form->Label12->text()},
+            {form->ButtonNastepny, QAccessible::Button, QStringLiteral("Następny obrazek")},
+            {form->ButtonWyczysc, QAccessible::Button, QStringLiteral("Wyczyść")},
+            {form->ButtonZakoncz, QAccessible::Button, QStringLiteral("Zakończ")},
+            {form->ButtonSprawdz, QAccessible::Button, QStringLiteral("Sprawdź")},
+            {form->IndicatorRow(), QAccessible::StatusBar, QStringLiteral("Wyniki")},
+        };
+        for (int k = 1; k <= PictureCount; ++k) {
+            expected.push_back({form->Image(k), QAccessible::Graphic, QStringLiteral("Obrazek %1 z 7").arg(k)});
+            expected.push_back({form->Edit(k), QAccessible::EditableText, QStringLiteral("Odpowiedź %1").arg(k)});
+            if (edition->Glossary)
+                expected.push_back({form->GlossaryLabel(k), QAccessible::StaticText,
+                                    ToQString(edition->Glossary->at(k - 1))});
+        }
+        if (edition->Glossary)
+            expected.push_back({form->Label3, QAccessible::StaticText, QStringLiteral("Słowniczek")});
+        for (const TExpected& item : expected) {
+            QAccessibleInterface* accessible = Accessible(item.Control);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), item.Name);
+            QCOMPARE(accessible->role(), item.Role);
+        }
+        // A picture's name must not give its answer away.
+        for (int k = 1; k <= PictureCount; ++k)
+            for (const std::u32string_view answer : edition->Answers)
+                QVERIFY(!Accessible(form->Image(k))->text(QAccessible::Name).contains(ToQString(answer)));
+    }
+
+    void OnlyTheOpenFieldIsEnabledForAScreenReader()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        Click(form->ButtonNastepny);
+        for (int k = 1; k <= PictureCount; ++k) {
+            const QAccessible::State state = Accessible(form->Edit(k))->state();
+            QCOMPARE(bool(state.disabled), k != 2);
+            QCOMPARE(bool(state.invisible), false);
+            QCOMPARE(bool(Accessible(form->Image(k))->state().invisible), k != 2);
+        }
+    }
+
+    void TheIndicatorRowTellsTheLastCheck()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        QCOMPARE(Description(*form), QStringLiteral("Nie sprawdzono"));
+
+        Click(form->ButtonSprawdz);
+        QCOMPARE(Description(*form), QStringLiteral("0 z 7 dobrze; źle: 1, 2, 3, 4, 5, 6, 7"));
+
+        Click(form->ButtonWyczysc);
+        QCOMPARE(Description(*form), QStringLiteral("Nie sprawdzono"));
+
+        AnswerAndCheck(*form, {3, 6});
+        QCOMPARE(Description(*form), QStringLiteral("5 z 7 dobrze; źle: 3, 6"));
+
+        // Next changes no mark.
+        Click(form->ButtonNastepny);
+        QCOMPARE(Description(*form), QStringLiteral("5 z 7 dobrze; źle: 3, 6"));
+
+        Click(form->ButtonWyczysc);
+        AnswerAndCheck(*form, {});
+        QCOMPARE(Description(*form), QStringLiteral("7 z 7 dobrze"));
+        QVERIFY(!Accessible(form->LabelDoskonale)->state().invisible);
+        QVERIFY(Accessible(form->Label1)->state().invisible);
+    }
+
+    void TheIndicatorRowIsNoTargetForMouseOrKeyboard()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        for (int k = 1; k <= PictureCount; ++k)
+            QCOMPARE(form->Client()->childAt(IndicatorCentre(k)), nullptr);
+        QCOMPARE(form->IndicatorRow()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!Accessible(form->IndicatorRow())->state().focusable);
+    }
+};
+
+QTEST_MAIN(TAccessibleWindowTest)
+#include "accessible_window_test.moc"
