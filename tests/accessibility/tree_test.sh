@@ -7,6 +7,10 @@ set -euo pipefail
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: DISPLAY is not set: this test needs an X server" >&2; exit 1; }
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 # Debian's interpreter: the bindings live in its dist-packages.
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/tree_test.py" "$@"
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/tree_test.py" "$@"
