@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <limits>
+
 namespace nazwij {
 
 namespace {
@@ -181,6 +183,8 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
         field->setFont(FontFor(TFontRole::Big));
         field->setGeometry(QRect(QPoint(FieldLeft, FieldTop + FieldPitch * (k - 1)), FieldSize));
         field->setAccessibleName(QStringLiteral("Odpowiedź %1").arg(k));
+        // Fields have no length limit; Qt's line edit would stop at 32767.
+        field->setMaxLength(std::numeric_limits<int>::max());
         // A closed field keeps showing its text: the style's grey for
         // disabled text would all but vanish on silver.
         QPalette fieldPalette = field->palette();
