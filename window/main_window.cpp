@@ -293,8 +293,10 @@ void TForm1::ApplyEffects(const TQuizEffects& effects)
                        [this](const DisableField& item) { Edit(item.k)->setEnabled(false); },
                        [this](const FieldColour& item) { SetFieldColour(Edit(item.k), item.colour); },
                        [this](const EmptyField& item) {
+                           // setText, unlike clear(), also drops the field's undo
+                           // history: a cleared quiz starts afresh.
                            if (!Edit(item.k)->text().isEmpty())
-                               Edit(item.k)->clear();
+                               Edit(item.k)->setText(QString());
                        },
                        [this](const PaintIndicator& item) {
                            indicatorFill_ = item.colour;

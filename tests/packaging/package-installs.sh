@@ -8,7 +8,11 @@ build_dir=$(cd "$1" && pwd)
 [ -n "${DISPLAY:-}" ] || { echo "needs an X server in DISPLAY"; exit 1; }
 
 work=$(mktemp -d)
+pid=
 cleanup() {
+    # The program must not outlive the test: it would take the keys of the
+    # tests that come after it on the same display.
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
     dpkg -r nazwij >/dev/null 2>&1 || true
     rm -rf "$work"
 }
@@ -22,7 +26,7 @@ dpkg -i "$package" >/dev/null
 export XDG_RUNTIME_DIR=$work
 QT_QPA_PLATFORM=xcb /usr/bin/owady &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Owady$' | head -n 1) || true
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Owady$' | head -n 1) || true
 if [ -z "$window" ]; then
     kill "$pid" 2>/dev/null || true
     echo "the installed owady showed no window"
@@ -36,5 +40,6 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 wait "$pid" || status=$?
+pid=
 [ $status -eq 0 ] || { echo "installed owady ended with status $status"; exit 1; }
 echo "package $(basename "$package") installs; /usr/bin/owady starts and ends with Esc (status 0)"

@@ -164,6 +164,18 @@ private slots:
         QVERIFY(form->LabelDoskonale->isVisible());
     }
 
+    void UndoAfterClearDoesNotBringBackTheOldAnswer()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        TypeText(*form, QStringLiteral("mucha"));
+        Click(form->ButtonWyczysc);
+        form->Edit1->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(form->Edit1->hasFocus());
+        PressKey(*form, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Edit1->text(), QString());
+    }
+
     void ClearRestartsTheCycleAtTheFirstPicture()
     {
         const auto form = ShowTestForm();
