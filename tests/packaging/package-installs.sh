@@ -5,7 +5,6 @@
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "needs root to run dpkg -i"; exit 77; }
-[ -n "${DISPLAY:-}" ] || { echo "needs an X server in DISPLAY"; exit 1; }
 
 work=$(mktemp -d)
 pid=
@@ -24,22 +23,12 @@ dpkg -i "$package" >/dev/null
 
 [ -x /usr/bin/owady ] || { echo "/usr/bin/owady not installed"; exit 1; }
 export XDG_RUNTIME_DIR=$work
-QT_QPA_PLATFORM=xcb /usr/bin/owady &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Owady$' | head -n 1) || true
-if [ -z "$window" ]; then
-    kill "$pid" 2>/dev/null || true
-    echo "the installed owady showed no window"
-    exit 1
-fi
-timeout 10 xdotool windowfocus "$window"
-timeout 10 xdotool key --window "$window" Escape
-status=0
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$pid" || status=$?
+source "$(dirname "$0")/../e2e/drive.sh"
+require_display
+QT_QPA_PLATFORM=xcb start_program /usr/bin/owady
+pid=$PROGRAM_PID
+[ "$(xdotool getwindowname "$WINDOW")" = "Owady" ] || fail "the installed owady's window is not titled Owady"
+xdotool windowfocus --sync "$WINDOW" key Escape
+expect_exit_status 0
 pid=
-[ $status -eq 0 ] || { echo "installed owady ended with status $status"; exit 1; }
 echo "package $(basename "$package") installs; /usr/bin/owady starts and ends with Esc (status 0)"
