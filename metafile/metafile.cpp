@@ -217,6 +217,9 @@ TMetafileReader::TStep TMetafileReader::ReadHeaders()
     metafile_.unitsPerInch_ = Word16(bytes_, 14);
     if (box.Right <= box.Left || box.Bottom <= box.Top)
         return Fault(EmptyBoundingBox, 6, "the bounding box has no width or height");
+    // The box is also the starting drawing window, whose extent is 16 bits.
+    if (box.Right - box.Left > INT16_MAX || box.Bottom - box.Top > INT16_MAX)
+        return Fault(BadHeader, 6, "the bounding box is wider or taller than 32767 units");
 
     if (bytes_.size() < wmf::FirstRecordOffset)
         return Fault(Truncated, wmf::PlaceableHeaderBytes, "shorter than the metafile header");

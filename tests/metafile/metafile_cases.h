@@ -106,6 +106,10 @@ inline std::vector<TBadCase> BadCases()
         {"zero-width-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 10, 0)); }, EmptyBoundingBox},
         {"zero-height-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 12, 0)); }, EmptyBoundingBox},
         {"inverted-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 6, 2000)); }, EmptyBoundingBox},
+        // Right - left = 40000 would wrap to a negative 16-bit window extent.
+        {"box-wider-than-a-window-extent",
+         [] { return WithChecksumFixed(Patched16(Patched16(ValidPicture(), 6, static_cast<std::uint16_t>(-20000)), 10, 20000)); },
+         BadHeader},
         {"shorter-than-metafile-header", [] { auto b = ValidPicture(); b.resize(wmf::FirstRecordOffset - 1); return b; }, Truncated},
         {"bad-type", [] { return Patched16(ValidPicture(), wmf::TypeOffset, 3); }, BadHeader},
         {"bad-header-size", [] { return Patched16(ValidPicture(), wmf::HeaderSizeOffset, 8); }, BadHeader},
