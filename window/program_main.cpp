@@ -4,26 +4,31 @@
 
 #include <QApplication>
 
-#include <string_view>
+#include <unistd.h>
 
 #ifndef NAZWIJ_EDITION_KEY
 #error "NAZWIJ_EDITION_KEY names the edition this program is built with"
 #endif
 
 namespace {
-constexpr bool IsEditionKey(std::string_view key)
-{
-    for (const nazwij::TEdition& row : nazwij::Editions)
-        if (row.Key == key)
-            return true;
-    return false;
-}
-static_assert(IsEditionKey(NAZWIJ_EDITION_KEY), "NAZWIJ_EDITION_KEY is not the key of an edition");
 constexpr const nazwij::TEdition* edition = nazwij::EditionForKey(NAZWIJ_EDITION_KEY);
+static_assert(edition != nullptr, "NAZWIJ_EDITION_KEY is not the key of an edition");
+
+QtMessageHandler printMessage = nullptr;
+
+// Qt ends a start it cannot go on with (no display, no platform plugin) with
+// a fatal message and an abort; the program's status for a failed start is 1.
+void EndWithStatusOneOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    printMessage(type, context, message);
+    if (type == QtFatalMsg)
+        ::_exit(1);
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    printMessage = qInstallMessageHandler(EndWithStatusOneOnFatal);
     QApplication application(argc, argv);
     nazwij::PrepareApplication(application);
     return nazwij::RunProgram(application, *edition, nazwij::ResourcePictures(edition->Pictures));
