@@ -9,8 +9,7 @@
 # The target `pictures` (made in assets/) converts all nine editions.
 
 set(NAZWIJ_PICTURE_COUNT 7)
-# The nine edition keys, in the order of the table in quiz/editions.h.
-set(NAZWIJ_EDITION_KEYS owady wildbirds owoce farmbirds critters warzywa bigbeasts farmanimals savanna)
+include(NazwijEditions)
 set(NAZWIJ_ASSETS_DIR ${CMAKE_CURRENT_LIST_DIR}/../assets)
 cmake_path(NORMAL_PATH NAZWIJ_ASSETS_DIR)
 
