@@ -5,6 +5,12 @@
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "needs root to run dpkg -i"; exit 77; }
+# The test installs and removes the package: a copy the machine already has
+# is somebody's, and stays untouched.
+if dpkg-query -W -f='${Status}' nazwij 2>/dev/null | grep -q "install ok installed"; then
+    echo "nazwij is already installed on this machine; not replacing it"
+    exit 77
+fi
 
 work=$(mktemp -d)
 pid=

@@ -51,11 +51,49 @@ TEST(Editions, EveryRowIsCompleteAndConsistent)
             std::set<std::u32string_view> glossary(edition.Glossary->begin(), edition.Glossary->end());
             EXPECT_EQ(glossary, answers);
         }
+    }
+}
 
-        // An edition's own answer words make a perfect check.
-        TQuiz quiz(edition.AnswerTexts());
-        quiz.Check(edition.AnswerTexts());
-        EXPECT_TRUE(quiz.Perfect());
+// Every caption and answer word, letter for letter: the end-to-end tests
+// type the answers from the table itself, so only this catches a typo in it.
+struct Words {
+    std::string_view key;
+    std::u32string_view caption;
+    std::u32string_view line2;
+    TWords answers;
+};
+
+const Words ExactWords[] = {
+    {"owady", U"Owady", U" wyświetlanych owadów",
+     {U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"}},
+    {"wildbirds", U"Ptaki dzikie", U" wyświetlanych ptaków",
+     {U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"}},
+    {"owoce", U"Owoce", U" wyświetlanych owoców",
+     {U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"}},
+    {"farmbirds", U"Ptaki domowe", U" wyświetlanych ptaków",
+     {U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"}},
+    {"critters", U"Zwierzęta 4", U" wyświetlanych zwierząt",
+     {U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"}},
+    {"warzywa", U"Warzywa", U" wyświetlanych warzyw",
+     {U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"}},
+    {"bigbeasts", U"Zwierzęta dzikie 3", U" wyświetlanych zwierząt",
+     {U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"}},
+    {"farmanimals", U"Zwierzęta domowe", U" wyświetlanych zwierząt",
+     {U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"}},
+    {"savanna", U"Zwierzęta dzikie", U" wyświetlanych zwierząt",
+     {U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"}},
+};
+
+TEST(Editions, CaptionsAndAnswersAreExact)
+{
+    for (const Words& expected : ExactWords) {
+        SCOPED_TRACE(std::string(expected.key));
+        const TEdition* edition = EditionForKey(expected.key);
+        ASSERT_NE(edition, nullptr);
+        EXPECT_TRUE(edition->Caption == expected.caption);
+        EXPECT_TRUE(edition->InstructionLine2 == expected.line2);
+        for (int k = 1; k <= PictureCount; ++k)
+            EXPECT_TRUE(edition->Answers[k - 1] == expected.answers[k - 1]) << "answer " << k;
     }
 }
 
