@@ -117,6 +117,8 @@ private:
     std::array<TPictureBox*, PictureCount> images_{};
     std::array<QLineEdit*, PictureCount> edits_{};
     std::array<TStaticText*, PictureCount> glossary_{};
+    // The fill of the last circle drawn, as the design keeps it. Repaints use
+    // indicatorColours_ instead; this one is kept so the state can be read.
     TColour indicatorFill_ = TColour::clWhite;
     // Each circle keeps the colour it was last drawn with, so a window that
     // is covered and uncovered shows the same row as before.
