@@ -83,4 +83,15 @@ constexpr const TEdition* EditionForKey(std::string_view key)
     return nullptr;
 }
 
+// Whether a key names an edition, for static_assert: GCC does not treat a
+// pointer compared with nullptr as a constant in a sanitizer build, so this
+// compares the keys themselves.
+constexpr bool IsEditionKey(std::string_view key)
+{
+    for (const TEdition& edition : Editions)
+        if (edition.Key == key)
+            return true;
+    return false;
+}
+
 } // namespace nazwij

@@ -11,8 +11,8 @@
 #endif
 
 namespace {
+static_assert(nazwij::IsEditionKey(NAZWIJ_EDITION_KEY), "NAZWIJ_EDITION_KEY is not the key of an edition");
 constexpr const nazwij::TEdition* edition = nazwij::EditionForKey(NAZWIJ_EDITION_KEY);
-static_assert(edition != nullptr, "NAZWIJ_EDITION_KEY is not the key of an edition");
 
 QtMessageHandler printMessage = nullptr;
 

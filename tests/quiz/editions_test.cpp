@@ -99,9 +99,11 @@ TEST(Editions, CaptionsAndAnswersAreExact)
 
 TEST(Editions, LookupByKey)
 {
-    static_assert(EditionForKey("owady") == &Editions[0]);
-    static_assert(EditionForKey("savanna") == &Editions[8]);
-    static_assert(EditionForKey("ptaki") == nullptr);
+    static_assert(IsEditionKey("owady") && IsEditionKey("savanna"));
+    static_assert(!IsEditionKey("ptaki") && !IsEditionKey("Owady") && !IsEditionKey(""));
+    EXPECT_EQ(EditionForKey("owady"), &Editions[0]);
+    EXPECT_EQ(EditionForKey("savanna"), &Editions[8]);
+    EXPECT_EQ(EditionForKey("ptaki"), nullptr);
     EXPECT_EQ(EditionForKey("warzywa")->Caption, U"Warzywa");
     EXPECT_EQ(EditionForKey("critters")->Caption, U"Zwierzęta 4");
     EXPECT_EQ(EditionForKey("bigbeasts")->Caption, U"Zwierzęta dzikie 3");
