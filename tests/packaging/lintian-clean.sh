@@ -9,6 +9,7 @@ build_dir=$(cd "$1" && pwd)
 shift
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || { echo "usage: lintian-clean.sh BUILD_DIR KEY..."; exit 2; }
+command -v lintian >/dev/null || { echo "lintian is not installed: scripts/setup installs it"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" >cpack.log 2>&1) || { cat "$work/cpack.log"; exit 1; }
