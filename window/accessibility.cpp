@@ -25,6 +25,32 @@ QString ResultsDescription(const TQuiz::TResults& results)
     return description;
 }
 
+QString CheckAnnouncement(const TQuiz::TResults& results, TCongratulation congratulation)
+{
+    QString announcement = ResultsDescription(results);
+    if (congratulation == TCongratulation::BroughtUp)
+        announcement += QStringLiteral(". Doskonale !!!");
+    return announcement;
+}
+
+TAnnouncement::TAnnouncement(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setVisible(false);
+}
+
+// Orca speaks a change of name or description only for the control that
+// has the focus, and cannot read the one Qt 6.4 sends (the element in place
+// of the text); a notification it speaks when it appears, wherever the focus
+// is. Hiding it first makes each announcement a new appearance.
+void TAnnouncement::Announce(const QString& text)
+{
+    setVisible(false);
+    setAccessibleName(text);
+    setVisible(true);
+}
+
 TIndicatorRow::TIndicatorRow(const QRect& row, QWidget* parent) : QWidget(parent)
 {
     setGeometry(row);
@@ -32,18 +58,22 @@ TIndicatorRow::TIndicatorRow(const QRect& row, QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Wyniki"));
     setAccessibleDescription(UncheckedDescription());
+    // Inside a status bar, Orca speaks a notification without the word
+    // "notification" before it.
+    announcement_ = new TAnnouncement(this);
+    announcement_->setGeometry(rect());
 }
 
-// Qt announces each change of a widget's description to assistive
-// technology itself (DescriptionChanged), so a screen reader hears it.
 void TIndicatorRow::ShowUnchecked()
 {
     setAccessibleDescription(UncheckedDescription());
+    announcement_->Announce(UncheckedDescription());
 }
 
-void TIndicatorRow::ShowResults(const TQuiz::TResults& results)
+void TIndicatorRow::ShowResults(const TQuiz::TResults& results, TCongratulation congratulation)
 {
     setAccessibleDescription(ResultsDescription(results));
+    announcement_->Announce(CheckAnnouncement(results, congratulation));
 }
 
 namespace {
@@ -59,6 +89,8 @@ QAccessibleInterface* WindowAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(box, QAccessible::Graphic);
     if (auto* row = dynamic_cast<TIndicatorRow*>(object))
         return new QAccessibleWidget(row, QAccessible::StatusBar);
+    if (auto* announcement = dynamic_cast<TAnnouncement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }
 

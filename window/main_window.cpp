@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace nazwij {
@@ -268,8 +269,13 @@ void TForm1::ButtonSprawdzClick()
     TTexts texts;
     for (int k = 1; k <= PictureCount; ++k)
         texts.at(k - 1) = ToText(Edit(k)->text());
-    ApplyEffects(quiz_.Check(texts));
-    indicatorRow_->ShowResults(quiz_.Results());
+    const TQuizEffects effects = quiz_.Check(texts);
+    ApplyEffects(effects);
+    const bool congratulated = std::any_of(effects.begin(), effects.end(), [](const TQuizEffect& effect) {
+        return std::holds_alternative<ShowCongratulation>(effect);
+    });
+    indicatorRow_->ShowResults(quiz_.Results(),
+                               congratulated ? TCongratulation::BroughtUp : TCongratulation::Absent);
 }
 
 void TForm1::ButtonWyczyscClick()

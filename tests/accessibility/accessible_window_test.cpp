@@ -24,6 +24,15 @@ QString Description(const TForm1& form)
     return Accessible(form.IndicatorRow())->text(QAccessible::Description);
 }
 
+// What the announcement says now, or "(hidden)" while it is not shown.
+QString Announced(const TForm1& form)
+{
+    QAccessibleInterface* announcement = Accessible(form.IndicatorRow()->Announcement());
+    if (announcement->state().invisible)
+        return QStringLiteral("(hidden)");
+    return announcement->text(QAccessible::Name);
+}
+
 TQuiz::TResults Marks(std::initializer_list<int> wrong)
 {
     TQuiz::TResults results;
@@ -165,14 +174,48 @@ private slots:
         QVERIFY(Accessible(form->Label1)->state().invisible);
     }
 
+    // A screen reader speaks a notification when it appears; Orca leaves
+    // out the word "notification" for one inside a status bar.
+    void EachCheckAndClearIsAnnounced()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        QAccessibleInterface* announcement = Accessible(form->IndicatorRow()->Announcement());
+        QCOMPARE(announcement->role(), QAccessible::Notification);
+        QCOMPARE(announcement->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(Announced(*form), QStringLiteral("(hidden)"));
+
+        AnswerAndCheck(*form, {3, 6});
+        QCOMPARE(Announced(*form), QStringLiteral("5 z 7 dobrze; źle: 3, 6"));
+
+        Click(form->ButtonWyczysc);
+        QCOMPARE(Announced(*form), QStringLiteral("Nie sprawdzono"));
+
+        AnswerAndCheck(*form, {});
+        QCOMPARE(Announced(*form), QStringLiteral("7 z 7 dobrze. Doskonale !!!"));
+
+        // The congratulation stays on show, but only the check that brought
+        // it up speaks it.
+        Click(form->ButtonWyczysc);
+        AnswerAndCheck(*form, {7});
+        QVERIFY(!form->LabelDoskonale->isHidden());
+        QCOMPARE(Announced(*form), QStringLiteral("6 z 7 dobrze; źle: 7"));
+    }
+
     void TheIndicatorRowIsNoTargetForMouseOrKeyboard()
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
+        // After a check the announcement lies over the circles too.
+        Click(form->ButtonSprawdz);
+        QVERIFY(form->IndicatorRow()->Announcement()->isVisible());
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(form->Client()->childAt(IndicatorCentre(k)), nullptr);
-        QCOMPARE(form->IndicatorRow()->focusPolicy(), Qt::NoFocus);
-        QVERIFY(!Accessible(form->IndicatorRow())->state().focusable);
+        for (QWidget* element : {static_cast<QWidget*>(form->IndicatorRow()),
+                                 static_cast<QWidget*>(form->IndicatorRow()->Announcement())}) {
+            QCOMPARE(element->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!Accessible(element)->state().focusable);
+        }
     }
 };
 
