@@ -50,6 +50,12 @@ void CloseOnEndSignals(TForm1& form)
 
 } // namespace
 
+void ChoosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 void PrepareApplication(QApplication& application)
 {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {

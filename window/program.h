@@ -8,6 +8,14 @@ class QApplication;
 
 namespace nazwij {
 
+// Chooses the windowing system before the application object is made, where
+// the user has not (QT_QPA_PLATFORM unset or empty): X11 whenever an X display
+// is there (DISPLAY set, in a Wayland session the Xwayland server), because a
+// Wayland window cannot choose its place on the screen; Wayland after it, so
+// the program still starts where that X display cannot be reached. Without
+// DISPLAY, Qt's own choice stands. The -platform argument still wins over both.
+void ChoosePlatform();
+
 // Sets up what every window of the programs relies on: the Fusion style and
 // its own palette (the same look on every desktop) and the built-in fonts.
 // Call once, right after the application object is made.

@@ -29,6 +29,7 @@ void EndWithStatusOneOnFatal(QtMsgType type, const QMessageLogContext& context, 
 int main(int argc, char* argv[])
 {
     printMessage = qInstallMessageHandler(EndWithStatusOneOnFatal);
+    nazwij::ChoosePlatform();
     QApplication application(argc, argv);
     nazwij::PrepareApplication(application);
     return nazwij::RunProgram(application, *edition, nazwij::ResourcePictures(edition->Pictures));

@@ -1,6 +1,6 @@
-# Sourced by the end-to-end tests and scripts/screenshots: drives one program
-# on a real X server with xdotool and reads its pixels with ImageMagick.
-# Needs DISPLAY, and EDITION_FACTS set to the edition_facts program.
+# Sourced by the end-to-end tests, scripts/screenshots and scripts/memcheck:
+# drives one program on a real X server with xdotool and reads its pixels with
+# ImageMagick. Needs DISPLAY, and EDITION_FACTS set to the edition_facts program.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -10,25 +10,40 @@ fail() {
 require_display() {
     [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: these tests need an X server (scripts/test starts a private Xvfb)"
     xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on DISPLAY=$DISPLAY"
-    map_polish_letters
+    use_polish_keyboard
 }
 
-# Puts the Polish letters on spare keycodes of the server's keyboard map.
-# Without them xdotool remaps a keycode for each such letter while typing,
-# and a program can read a letter under the map of the one before.
-map_polish_letters() {
-    local map pair free
-    map=$(xmodmap -pke)
-    free=($(awk '$1 == "keycode" && NF == 3 { print $2 }' <<<"$map" | sort -n | tail -n 9))
-    local index=0
-    for pair in "aogonek Aogonek" "cacute Cacute" "eogonek Eogonek" "lstroke Lstroke" "nacute Nacute" \
-                "oacute Oacute" "sacute Sacute" "zacute Zacute" "zabovedot Zabovedot"; do
-        if ! grep -qw "${pair%% *}" <<<"$map"; then
-            [ "$index" -lt "${#free[@]}" ] || fail "no spare keycode for ${pair%% *}"
-            xmodmap -e "keycode ${free[$index]} = $pair"
-            index=$((index + 1))
-        fi
+# The Polish letters, each with the key that gives it with AltGr (the right
+# Alt key) on the Polish layout, as a learner types them.
+POLISH_LETTER_KEYS=(a:aogonek c:cacute e:eogonek l:lstroke n:nacute o:oacute s:sacute x:zacute z:zabovedot)
+
+# Sets the server's keyboard to the Polish layout and checks that every Polish
+# letter is on it, so xdotool types each one as AltGr and its key and never
+# remaps a keycode for it while the program reads its keys.
+use_polish_keyboard() {
+    command -v setxkbmap >/dev/null ||
+        fail "setxkbmap is missing (Debian package x11-xkb-utils): the tests type the Polish letters on the Polish layout"
+    local message
+    message=$(setxkbmap pl 2>&1) || fail "setxkbmap pl failed on DISPLAY=$DISPLAY (are the XKB data there, package xkb-data?): $message"
+    check_polish_keyboard
+}
+
+# Fails unless the server's keyboard map has each Polish letter and its
+# capital on the third and fourth level of its key, and AltGr on a modifier.
+check_polish_keyboard() {
+    local keymap levels pair base letter missing=()
+    keymap=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null) || fail "cannot read the keyboard map of DISPLAY=$DISPLAY with xkbcomp"
+    # One "[ level1, level2, ... ]" list of keysyms per key and group.
+    levels=$(tr -s ' \n' '  ' <<<"$keymap" | grep -o 'symbols\[Group1\]= \[[^]]*\]' | sed 's/.*= //')
+    for pair in "${POLISH_LETTER_KEYS[@]}"; do
+        base=${pair%%:*}
+        letter=${pair#*:}
+        grep -qxF "[ $base, ${base^^}, $letter, ${letter^} ]" <<<"$levels" || missing+=("$letter (AltGr+$base)")
     done
+    [ ${#missing[@]} -eq 0 ] ||
+        fail "the keyboard map of DISPLAY=$DISPLAY lacks these Polish letters: ${missing[*]}; the tests need the Polish layout (setxkbmap pl)"
+    xmodmap -pm | grep -qE '^mod[1-5] .*ISO_Level3_Shift' ||
+        fail "AltGr (ISO_Level3_Shift) is on no modifier of the keyboard map of DISPLAY=$DISPLAY: the Polish letters cannot be typed"
 }
 
 # Loads CAPTION, LEFT, TOP, GLOSSARY and ANSWERS[1..7] of an edition.

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# One program in a Wayland session: weston's headless compositor, with a
+# private runtime folder, so no display of the machine is touched.
+# - With Xwayland (DISPLAY and WAYLAND_DISPLAY both set) the program runs on
+#   X, and its window, in weston's frame, stands at the edition's place.
+# - Without Xwayland, with DISPLAY unset or naming no server, the program
+#   shows its window natively on Wayland (seen on weston's screenshot) and
+#   ends with status 0 on SIGTERM.
+# - A platform the user chose stands: Wayland, asked for, is used even where
+#   Xwayland is there.
+# Usage: wayland_test.sh PROGRAM KEY EDITION_FACTS
+set -euo pipefail
+program=$1
+key=$2
+export EDITION_FACTS=$3
+source "$(dirname "$0")/drive.sh"
+command -v weston >/dev/null || fail "weston is missing (scripts/setup installs it)"
+command -v weston-screenshooter >/dev/null || fail "weston-screenshooter is missing (package weston)"
+load_facts "$key"
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+WESTON_PID=
+cleanup() {
+    local pid
+    for pid in "${PROGRAM_PID:-}" "$WESTON_PID"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts weston with the given options, sets WAYLAND_SOCKET_NAME, and
+# XWAYLAND_DISPLAY when it was given --xwayland.
+start_weston() {
+    local tries
+    : >"$work/weston.log"
+    # --debug lets weston-screenshooter take the screen.
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=nazwij-test \
+        --no-config --idle-time=0 --debug --log="$work/weston.log" "$@" >/dev/null 2>&1 &
+    WESTON_PID=$!
+    WAYLAND_SOCKET_NAME=nazwij-test
+    XWAYLAND_DISPLAY=
+    for tries in $(seq 1 100); do
+        if [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET_NAME" ]; then
+            [ "${1:-}" != --xwayland ] && return 0
+            XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+            [ -n "$XWAYLAND_DISPLAY" ] && return 0
+        fi
+        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(cat "$work/weston.log")"
+        sleep 0.05
+    done
+    fail "weston did not start: $(cat "$work/weston.log")"
+}
+
+stop_weston() {
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+    WESTON_PID=
+}
+
+# How many pure red pixels weston's screen shows now.
+red_pixels_on_screen() {
+    local shots=$work/shots shot
+    rm -rf "$shots"
+    mkdir "$shots"
+    (cd "$shots" && WAYLAND_DISPLAY=$WAYLAND_SOCKET_NAME weston-screenshooter >/dev/null 2>&1) ||
+        fail "weston-screenshooter took no screenshot"
+    shot=$(ls "$shots"/*.png)
+    cp "$shot" "$work/last-screen.png"
+    convert "$shot" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
+        -format '%[fx:int(mean*w*h+.5)]' info:
+}
+
+# Waits until weston's screen shows the program's red instruction (its two
+# lines have some 440 pure red pixels; weston's own screen has none).
+expect_window_on_screen() {
+    local tries red=0
+    for tries in $(seq 1 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$1: the program ended before its window showed"
+        red=$(red_pixels_on_screen)
+        [ "$red" -gt 200 ] && return 0
+        sleep 0.05
+    done
+    fail "$1: weston's screen shows no window of the program ($red red pixels)"
+}
+
+# Waits until no red is on weston's screen: the window of a program before
+# may take a moment to go.
+expect_screen_clear() {
+    local tries red=0
+    for tries in $(seq 1 100); do
+        red=$(red_pixels_on_screen)
+        [ "$red" -eq 0 ] && return 0
+        sleep 0.05
+    done
+    fail "weston's screen still shows $red red pixels before the program starts"
+}
+
+# Starts the program with the given environment settings and arguments, without
+# looking for an X window; sets PROGRAM_PID.
+start_program_with() {
+    env "$@" &
+    PROGRAM_PID=$!
+}
+
+end_with_sigterm() {
+    kill -TERM "$PROGRAM_PID"
+    expect_exit_status 0
+    PROGRAM_PID=
+}
+
+# With Xwayland: the program's X window, framed by weston. Weston puts the
+# window's top-left corner, its frame included, at the place the window asks
+# for, and keeps 32 pixels of invisible shadow around the frame: so the client
+# area lies inside the frame window by 32 pixels plus the frame's border and
+# title bar, and the frame's visible corner is the edition's place.
+start_weston --xwayland
+export DISPLAY=$XWAYLAND_DISPLAY WAYLAND_DISPLAY=$WAYLAND_SOCKET_NAME
+# Xwayland starts with the first X client, which takes a while.
+for tries in $(seq 1 200); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xwayland did not answer on $DISPLAY"
+start_program "$program"
+title=$(xdotool getwindowname "$WINDOW")
+[ "$title" = "$CAPTION" ] || fail "with Xwayland: title '$title', expected '$CAPTION'"
+shadow=32
+corner=
+for tries in $(seq 1 100); do
+    info=$(xwininfo -id "$WINDOW")
+    corner=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"),$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    inside=$(sed -n 's/.*Relative upper-left X: *//p' <<<"$info"),$(sed -n 's/.*Relative upper-left Y: *//p' <<<"$info")
+    expected=$((LEFT + ${inside%,*} - shadow)),$((TOP + ${inside#*,} - shadow))
+    [ "$corner" = "$expected" ] && break
+    sleep 0.05
+done
+[ "$corner" = "$expected" ] ||
+    fail "with Xwayland: the client area is at $corner inside a frame that holds it at $inside; at the edition's place $LEFT,$TOP it is at $expected"
+# Weston's screen shows the window there: the red instruction in its place.
+instruction_red=0
+for tries in $(seq 1 100); do
+    red_pixels_on_screen >/dev/null
+    instruction_red=$(red_pixels_in "$work/last-screen.png" 19 24 $((${corner%,*} + 60)) $((${corner#*,} + 8)))
+    [ "$instruction_red" -gt 0 ] && break
+    sleep 0.05
+done
+[ "$instruction_red" -gt 0 ] || fail "with Xwayland: weston's screen shows no instruction where the X window is"
+end_with_sigterm
+echo "with Xwayland: an X window at the edition's place $LEFT,$TOP (client area at $corner)"
+
+# A platform the user chose stands, with Xwayland there too: the window shows
+# on weston's screen and there is no X window of the program.
+chosen_platform_stands() {
+    local choice=$1
+    shift
+    expect_screen_clear
+    start_program_with "$@"
+    expect_window_on_screen "$choice"
+    [ -z "$(xdotool search --pid "$PROGRAM_PID" 2>/dev/null)" ] || fail "$choice: the program made an X window"
+    end_with_sigterm
+    echo "$choice, with Xwayland there: a Wayland window"
+}
+chosen_platform_stands "QT_QPA_PLATFORM=wayland" QT_QPA_PLATFORM=wayland "$program"
+chosen_platform_stands "-platform wayland" "$program" -platform wayland
+stop_weston
+
+# Without Xwayland: natively on Wayland, whether DISPLAY is unset or names an
+# X display that no server answers on.
+start_weston
+export WAYLAND_DISPLAY=$WAYLAND_SOCKET_NAME
+unset DISPLAY
+for number in $(seq 150 250); do
+    [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
+done
+for display in unset ":$number"; do
+    expect_screen_clear
+    if [ "$display" = unset ]; then
+        start_program_with "$program"
+    else
+        start_program_with DISPLAY="$display" "$program"
+    fi
+    expect_window_on_screen "without Xwayland, DISPLAY $display"
+    end_with_sigterm
+    echo "without Xwayland, DISPLAY $display: the window shows on Wayland, SIGTERM ends it with status 0"
+done
