@@ -80,10 +80,13 @@ TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
                                                      r::DeleteObject, r::Polygon, r::PolyPolygon, r::Polyline, r::Eof};
         for (const test::TRecord& record : test::Records(bytes)) {
             EXPECT_TRUE(allowed.contains(record.Function)) << "record 0x" << std::hex << record.Function;
-            if (record.Function == r::CreatePenIndirect)
+            // Braces: gtest's EXPECT_* is an if-else of its own, which GCC warns of.
+            if (record.Function == r::CreatePenIndirect) {
                 EXPECT_TRUE(record.Words.at(0) == wmf::PenSolid || record.Words.at(0) == wmf::PenNull);
-            if (record.Function == r::CreateBrushIndirect)
+            }
+            if (record.Function == r::CreateBrushIndirect) {
                 EXPECT_TRUE(record.Words.at(0) == wmf::BrushSolid || record.Words.at(0) == wmf::BrushNull);
+            }
         }
     }
 }
