@@ -108,7 +108,12 @@ TEST_P(EditionPictures, SourcesAreNamedAfterTheirAnswerWords)
     const TEdition& edition = GetParam();
     const QDir folder(QStringLiteral(NAZWIJ_ASSETS_DIR "/") + QString::fromUtf8(edition.Key.data(), qsizetype(edition.Key.size())));
     for (int k = 1; k <= PictureCount; ++k) {
-        const std::string name = std::to_string(k) + "-" + PlainWord(edition.Answers[static_cast<std::size_t>(k - 1)]) + ".svg";
+        // Appended piece by piece: GCC 12's -O3 takes the chain of + for an
+        // overlapping copy (-Wrestrict).
+        std::string name = std::to_string(k);
+        name += '-';
+        name += PlainWord(edition.Answers[static_cast<std::size_t>(k - 1)]);
+        name += ".svg";
         EXPECT_TRUE(folder.exists(QString::fromStdString(name))) << folder.path().toStdString() << "/" << name;
     }
 }
