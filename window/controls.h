@@ -35,8 +35,12 @@ private:
 };
 
 // A single-line static text that fills its whole rectangle with the window's
-// face colour before drawing its text at the top-left corner.
+// face colour before drawing its text at the top-left corner. Q_OBJECT gives
+// it a meta-object of its own, so findChildren and qobject_cast tell it apart
+// from other labels.
 class TStaticText : public QLabel {
+    Q_OBJECT
+
 public:
     TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
 

@@ -80,10 +80,13 @@ TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
                                                      r::DeleteObject, r::Polygon, r::PolyPolygon, r::Polyline, r::Eof};
         for (const test::TRecord& record : test::Records(bytes)) {
             EXPECT_TRUE(allowed.contains(record.Function)) << "record 0x" << std::hex << record.Function;
-            if (record.Function == r::CreatePenIndirect)
+            // Braces: gtest's EXPECT_* is an if-else of its own, which GCC warns of.
+            if (record.Function == r::CreatePenIndirect) {
                 EXPECT_TRUE(record.Words.at(0) == wmf::PenSolid || record.Words.at(0) == wmf::PenNull);
-            if (record.Function == r::CreateBrushIndirect)
+            }
+            if (record.Function == r::CreateBrushIndirect) {
                 EXPECT_TRUE(record.Words.at(0) == wmf::BrushSolid || record.Words.at(0) == wmf::BrushNull);
+            }
         }
     }
 }
@@ -105,7 +108,12 @@ TEST_P(EditionPictures, SourcesAreNamedAfterTheirAnswerWords)
     const TEdition& edition = GetParam();
     const QDir folder(QStringLiteral(NAZWIJ_ASSETS_DIR "/") + QString::fromUtf8(edition.Key.data(), qsizetype(edition.Key.size())));
     for (int k = 1; k <= PictureCount; ++k) {
-        const std::string name = std::to_string(k) + "-" + PlainWord(edition.Answers[static_cast<std::size_t>(k - 1)]) + ".svg";
+        // Appended piece by piece: GCC 12's -O3 takes the chain of + for an
+        // overlapping copy (-Wrestrict).
+        std::string name = std::to_string(k);
+        name += '-';
+        name += PlainWord(edition.Answers[static_cast<std::size_t>(k - 1)]);
+        name += ".svg";
         EXPECT_TRUE(folder.exists(QString::fromStdString(name))) << folder.path().toStdString() << "/" << name;
     }
 }

@@ -139,11 +139,9 @@ inline std::vector<TBadCase> BadCases()
         {"polyline-count-past-record", [] { return WithRecord(r::Polyline, PolygonWords(3, 2)); }, CountPastRecord},
         {"polygon-points-over-limit", [] { return WithRecord(r::Polygon, PolygonWords(TMetafileLimits::MaxPointsPerPolygon + 1, 0)); }, LimitExceeded},
         {"polypolygon-counts-past-record", [] { return WithRecord(r::PolyPolygon, {3, 4}); }, CountPastRecord},
-        {"polypolygon-points-past-record", [] {
-             std::vector<std::uint16_t> words{2, 3, 3};
-             for (int i = 0; i < 3; ++i)
-                 words.insert(words.end(), {10, 10});
-             return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
+        // Two rings of three points, and only three points in the record.
+        {"polypolygon-points-past-record", [] { return WithRecord(r::PolyPolygon, {2, 3, 3, 10, 10, 10, 10, 10, 10}); },
+         CountPastRecord},
         // Five rings of 15000 sum to 75000, which wraps to 9464 in 16 bits; the
         // record holds exactly 9464 points, so a reader summing in 16 bits would
         // accept it and read past its points.

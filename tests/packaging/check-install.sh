@@ -10,6 +10,9 @@ keys=("$@")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
+# The home page the build was configured with (NAZWIJ_HOMEPAGE); empty when
+# the project has none.
+homepage=$(sed -n 's/^NAZWIJ_HOMEPAGE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
 
 status=0
 for key in "${keys[@]}"; do
@@ -26,8 +29,23 @@ for key in "${keys[@]}"; do
     # errors and warnings are.
     complaints=$(desktop-file-validate "$stage/usr/share/applications/$id.desktop" 2>&1 | grep -v ': hint: ' || true)
     [ -z "$complaints" ] || { echo "$complaints"; status=1; }
-    appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$id.metainfo.xml" >"$stage/validate.log" 2>&1 \
-        || { cat "$stage/validate.log"; status=1; }
+    metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
+    if [ -n "$homepage" ]; then
+        grep -qF "<url type=\"homepage\">$(printf '%s' "$homepage" | sed 's/&/\&amp;/g')</url>" "$metainfo" \
+            || { echo "$id.metainfo.xml: no home page $homepage"; status=1; }
+    elif grep -q '<url type="homepage">' "$metainfo"; then
+        echo "$id.metainfo.xml: a home page, though none was configured"; status=1
+    fi
+    if ! appstreamcli validate --no-net --pedantic "$metainfo" >"$stage/validate.log" 2>&1; then
+        # AppStream 1.0 warns of a missing home page. The project has no web
+        # site of its own and makes up no address, so without NAZWIJ_HOMEPAGE
+        # that one warning, alone, is expected; any other error or warning
+        # fails, and so does every warning once a home page is set.
+        issues=$(grep -E '^[EW]: ' "$stage/validate.log" || true)
+        if [ -n "$homepage" ] || [ "$issues" != "W: $id:~: url-homepage-missing" ]; then
+            cat "$stage/validate.log"; status=1
+        fi
+    fi
     grep -q '<svg ' "$stage/usr/share/icons/hicolor/scalable/apps/$id.svg" || { echo "$id.svg: not an SVG"; status=1; }
 done
 [ -e "$stage/usr/share/doc/nazwij/copyright" ] || { echo "missing: copyright file"; status=1; }

@@ -216,6 +216,16 @@ private slots:
         QCOMPARE(font.bold(), bold);
     }
 
+    // The next test finds the static texts by their class. Without a
+    // meta-object of its own, Qt 6.4 would take any label for one.
+    void StaticTextsAreFoundApartFromOtherLabels()
+    {
+        QWidget parent;
+        new QLabel(QStringLiteral("plain"), &parent);
+        auto* text = new TStaticText(QStringLiteral("static"), QFont(), Qt::black, &parent);
+        QCOMPARE(parent.findChildren<TStaticText*>(), QList<TStaticText*>{text});
+    }
+
     void EveryTextFitsItsBox_data()
     {
         QTest::addColumn<const TEdition*>("edition");

@@ -258,6 +258,12 @@ int TRecordingPaintDevice::metric(PaintDeviceMetric metric) const
         return 1;
     case PdmDevicePixelRatioScaled:
         return static_cast<int>(devicePixelRatioFScale());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 also asks for the ratio as a double, split over two metrics.
+    case PdmDevicePixelRatioF_EncodedA:
+    case PdmDevicePixelRatioF_EncodedB:
+        return encodeMetricF(metric, 1.0);
+#endif
     }
     return 0;
 }
