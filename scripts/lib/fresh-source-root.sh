@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# mmdebstrap's customize hook for scripts/test-fresh's first root: clones the
+# project's committed HEAD into the pristine root and runs the README's test
+# command there, as root and with no display; then makes the package and
+# records what each program's window shows, for the second root to compare.
+# Argument: the root. Environment: FRESH_REPO, FRESH_WORK, FRESH_CLOCK.
+set -euo pipefail
+export FRESH_ROOT=$1
+source "$FRESH_REPO/scripts/lib/fresh.sh"
+logs=$FRESH_WORK/logs
+stage_line "root 1: pristine root made" ok
+
+clone=$FRESH_ROOT/root/nazwij
+run_stage "root 1: git clone of $(git -C "$FRESH_REPO" rev-parse --short HEAD)" "$logs/1-clone.log" \
+    git clone --no-hardlinks "$FRESH_REPO" "$clone"
+run_stage "root 1: scripts/test" "$logs/1-test.log" in_root bash -c 'cd /root/nazwij && scripts/test'
+run_stage "root 1: scripts/package" "$logs/1-package.log" in_root bash -c 'cd /root/nazwij && scripts/package'
+run_stage "root 1: the programs' windows recorded" "$logs/1-record.log" in_root bash -c '
+    set -e
+    cd /root/nazwij
+    source scripts/lib/display.sh
+    start_private_display
+    scripts/lib/programs-check.sh record build/bin "$(find build -name edition_facts -type f -perm -u+x | head -n 1)" /root/proof'
+
+# What the second root gets: the package, what was recorded, and the
+# committed scripts that drive the programs.
+proof=$FRESH_WORK/proof
+mkdir -p "$proof"
+cp -a "$FRESH_ROOT/root/proof/." "$proof/"
+cp "$clone"/build-release/nazwij_*.deb "$clone/scripts/lib/display.sh" "$clone/scripts/lib/programs-check.sh" \
+    "$clone/tests/e2e/drive.sh" "$proof/"
