@@ -29,7 +29,7 @@ stamp_lines() {
 run_stage() {
     local name=$1 log=$2 status=0
     shift 2
-    { "$@" 2>&1 </dev/null | stamp_lines >>"$log"; } || status=$?
+    { "$@" 2>&1 </dev/null 3>&- | stamp_lines >>"$log"; } || status=$?
     if [ "$status" -eq 0 ]; then
         stage_line "$name" ok
     else
