@@ -14,6 +14,25 @@ clone=$FRESH_ROOT/root/nazwij
 run_stage "root 1: git clone of $(git -C "$FRESH_REPO" rev-parse --short HEAD)" "$logs/1-clone.log" \
     git clone --no-hardlinks "$FRESH_REPO" "$clone"
 run_stage "root 1: scripts/test" "$logs/1-test.log" in_root bash -c 'cd /root/nazwij && scripts/test'
+# The README's other command: it must build and start owady, and a window show.
+run_stage "root 1: scripts/run shows owady" "$logs/1-run.log" in_root bash -c '
+    set -e
+    cd /root/nazwij
+    source scripts/lib/display.sh
+    start_private_display
+    scripts/run &
+    pid=$!
+    window=
+    for tries in $(seq 1 600); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+        [ -z "$window" ] || break
+        kill -0 "$pid" 2>/dev/null || { echo "scripts/run ended before a window showed"; exit 1; }
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "scripts/run showed no window in a minute"; kill "$pid"; exit 1; }
+    echo "scripts/run showed the window \"$(xdotool getwindowname "$window")\""
+    xdotool windowfocus --sync "$window" key Escape
+    wait "$pid"'
 run_stage "root 1: scripts/package" "$logs/1-package.log" in_root bash -c 'cd /root/nazwij && scripts/package'
 run_stage "root 1: the programs' windows recorded" "$logs/1-record.log" in_root bash -c '
     set -e
