@@ -14,7 +14,7 @@ stage_line() {
     began=$(cat "$FRESH_CLOCK")
     now=$(fresh_now)
     tenths=$(((now - began) / 100000))
-    printf '%-46s %-6s %6d.%d s\n' "$name" "$result" $((tenths / 10)) $((tenths % 10)) >&3
+    printf '%-50s %-6s %6d.%d s\n' "$name" "$result" $((tenths / 10)) $((tenths % 10)) >&3
     echo "$now" >"$FRESH_CLOCK"
 }
 
