@@ -8,6 +8,17 @@
 set -euo pipefail
 display_code=$(cat "$1")
 [ "$(id -u)" -eq 0 ] || { echo "needs root to give each root its own /tmp"; exit 77; }
+# unshare makes the new namespace's mounts private, which needs / to be a
+# mount point. In a chroot, as in scripts/test-fresh's roots, it is not; there
+# the mounts are private already when none is marked shared.
+propagation=private
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    if grep -q ' shared:' /proc/self/mountinfo; then
+        echo "cannot make a mount namespace whose mounts stay in it"
+        exit 77
+    fi
+    propagation=unchanged
+fi
 work=$(mktemp -d)
 first=
 trap '[ -z "$first" ] || kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
@@ -16,7 +27,7 @@ trap '[ -z "$first" ] || kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
 # Its /tmp hides this one, so the helper comes in as text and the files it
 # talks through are opened here, outside.
 in_own_root() {
-    unshare --mount --propagation private bash -c \
+    unshare --mount --propagation "$propagation" bash -c \
         'mount -t tmpfs none /tmp && eval "$1" && start_private_display && eval "$2"' _ "$display_code" "$1"
 }
 
