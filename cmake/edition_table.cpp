@@ -1,9 +1,9 @@
 // Prints the editions table of quiz/editions.h as CMake code, so that the
 // build takes the keys and the desktop texts from the table itself. CMake
 // compiles and runs it while it configures (cmake/NazwijEditions.cmake):
-//   set(NAZWIJ_EDITION_KEYS "owady;wildbirds;...")
-//   set(NAZWIJ_EDITION_owady_CAPTION "Owady")
-//   ... _SUBJECT, _COMMENT_PL, _ICON_PICTURE, _GLOSSARY (1 or 0)
+//   set(NAZWIJ_EDITION_<key>_CAPTION "<the window caption, UTF-8>")
+//   ... _SUBJECT, _COMMENT_PL, _ICON_PICTURE (1..7), _GLOSSARY (1 or 0)
+//   set(NAZWIJ_EDITION_KEYS "<key>;<key>;...")
 // Texts go unescaped into CMake strings, desktop entries and XML, so a row
 // that holds a character one of them would read otherwise is refused here,
 // with its key, rather than written out wrong.
