@@ -1,15 +1,38 @@
-# The edition keys, read from the table in quiz/editions.h so that the table
-# stays the one place where an edition is added: every program, picture set,
-# desktop entry and end-to-end test is made for the keys in this list.
-file(READ ${CMAKE_CURRENT_LIST_DIR}/../quiz/editions.h nazwij_editions_header)
-string(REGEX MATCHALL "\n    {\"[a-z]+\", U\"" nazwij_edition_rows "${nazwij_editions_header}")
-set(NAZWIJ_EDITION_KEYS "")
-foreach(row IN LISTS nazwij_edition_rows)
-    string(REGEX REPLACE "^\n    {\"([a-z]+)\".*" "\\1" key "${row}")
-    list(APPEND NAZWIJ_EDITION_KEYS ${key})
-endforeach()
-if(NOT NAZWIJ_EDITION_KEYS)
-    message(FATAL_ERROR "No edition rows found in quiz/editions.h")
+# The editions, read from the table in quiz/editions.h so that the table
+# stays the one place where an edition is added or changed: every program,
+# picture set, desktop entry, manual page line and end-to-end test is made
+# for the keys in NAZWIJ_EDITION_KEYS. A small program compiled from that
+# header prints the table as CMake (cmake/edition_table.cpp says what it
+# sets); an edit of the table configures the build again.
+include_guard(GLOBAL)
+
+set(nazwij_quiz_dir ${CMAKE_CURRENT_LIST_DIR}/../quiz)
+cmake_path(NORMAL_PATH nazwij_quiz_dir)
+try_run(nazwij_table_status nazwij_table_compiled
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/edition_table.cpp
+    NO_CACHE
+    CMAKE_FLAGS "-DINCLUDE_DIRECTORIES=${nazwij_quiz_dir}"
+    CXX_STANDARD 20
+    CXX_STANDARD_REQUIRED ON
+    CXX_EXTENSIONS OFF
+    COMPILE_OUTPUT_VARIABLE nazwij_table_compile_output
+    RUN_OUTPUT_STDOUT_VARIABLE nazwij_table
+    RUN_OUTPUT_STDERR_VARIABLE nazwij_table_errors)
+if(NOT nazwij_table_compiled)
+    message(FATAL_ERROR "The editions table in quiz/editions.h does not compile:\n${nazwij_table_compile_output}")
 endif()
-unset(nazwij_editions_header)
-unset(nazwij_edition_rows)
+if(NOT nazwij_table_status EQUAL 0)
+    message(FATAL_ERROR "The editions table in quiz/editions.h is refused: ${nazwij_table_errors}")
+endif()
+set(NAZWIJ_EDITIONS_FILE ${CMAKE_BINARY_DIR}/editions.cmake)
+file(CONFIGURE OUTPUT ${NAZWIJ_EDITIONS_FILE} CONTENT "${nazwij_table}" @ONLY)
+include(${NAZWIJ_EDITIONS_FILE})
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${nazwij_quiz_dir}/editions.h ${nazwij_quiz_dir}/quiz_state.h
+             ${CMAKE_CURRENT_LIST_DIR}/edition_table.cpp)
+if(NOT NAZWIJ_EDITION_KEYS)
+    message(FATAL_ERROR "The editions table in quiz/editions.h has no rows")
+endif()
+unset(nazwij_table)
+unset(nazwij_table_errors)
+unset(nazwij_table_compile_output)

@@ -25,6 +25,16 @@ struct TPictureAssets {
     }
 };
 
+// How the desktop presents a program: its name in English ("<Subject>: Polish
+// words"; the Polish name is the caption), a one-line Polish comment, and
+// which of its pictures serves as its icon. The quiz and the window never
+// read it; the build writes it into the desktop entries and the metadata.
+struct TDesktopEntry {
+    std::string_view Subject;
+    std::u32string_view CommentPl;
+    int IconPicture = 1;
+};
+
 struct TEdition {
     std::string_view Key;
     std::u32string_view Caption;
@@ -35,6 +45,7 @@ struct TEdition {
     std::optional<TWords> Glossary;
     TWords Answers;
     TPictureAssets Pictures;
+    TDesktopEntry Desktop{};
 
     TTexts AnswerTexts() const;
 };
@@ -45,33 +56,33 @@ inline constexpr std::array<TEdition, 9> Editions{{
     {"owady", U"Owady", 202, 109, U" wyświetlanych owadów", true,
      TWords{U"biedronka", U"komar", U"motyl", U"mrówka", U"mucha", U"pszczoła", U"pająk"},
      TWords{U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"},
-     {"owady"}},
+     {"owady"}, {"Insects", U"Nazwij po polsku owady z obrazków", 2}},
     {"wildbirds", U"Ptaki dzikie", 192, 107, U" wyświetlanych ptaków", false, std::nullopt,
      TWords{U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"},
-     {"wildbirds"}},
+     {"wildbirds"}, {"Wild birds", U"Nazwij po polsku dzikie ptaki z obrazków", 2}},
     {"owoce", U"Owoce", 202, 109, U" wyświetlanych owoców", false, std::nullopt,
      TWords{U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"},
-     {"owoce"}},
+     {"owoce"}, {"Fruit", U"Nazwij po polsku owoce z obrazków", 1}},
     {"farmbirds", U"Ptaki domowe", 192, 107, U" wyświetlanych ptaków", false, std::nullopt,
      TWords{U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"},
-     {"farmbirds"}},
+     {"farmbirds"}, {"Farm birds", U"Nazwij po polsku ptaki domowe z obrazków", 1}},
     {"critters", U"Zwierzęta 4", 192, 107, U" wyświetlanych zwierząt", true,
      TWords{U"mysz", U"rak", U"ryba", U"ślimak", U"wąż", U"żaba", U"żółw"},
      TWords{U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"},
-     {"critters"}},
+     {"critters"}, {"Small animals", U"Nazwij po polsku małe zwierzęta z obrazków", 2}},
     {"warzywa", U"Warzywa", 202, 109, U" wyświetlanych warzyw", true,
      TWords{U"cebula", U"kapusta", U"kukurydza", U"marchewka", U"ogórek", U"pomidor", U"ziemniaki"},
      TWords{U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"},
-     {"warzywa"}},
+     {"warzywa"}, {"Vegetables", U"Nazwij po polsku warzywa z obrazków", 6}},
     {"bigbeasts", U"Zwierzęta dzikie 3", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt,
      TWords{U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"},
-     {"bigbeasts"}},
+     {"bigbeasts"}, {"Big wild animals", U"Nazwij po polsku duże dzikie zwierzęta z obrazków", 5}},
     {"farmanimals", U"Zwierzęta domowe", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt,
      TWords{U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"},
-     {"farmanimals"}},
+     {"farmanimals"}, {"Farm animals", U"Nazwij po polsku zwierzęta domowe z obrazków", 3}},
     {"savanna", U"Zwierzęta dzikie", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt,
      TWords{U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"},
-     {"savanna"}},
+     {"savanna"}, {"Wild animals", U"Nazwij po polsku dzikie zwierzęta z obrazków", 6}},
 }};
 
 // The row for a key, or nullptr. Usable in constant expressions.

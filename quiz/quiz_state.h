@@ -50,8 +50,9 @@ constexpr bool IsSystemColour(TColour colour)
            colour == TColour::clWindowText;
 }
 
-// RGB of a fixed colour; system colours answer with their classic default,
-// which the window replaces by the theme's value.
+// RGB of a fixed colour. A system colour answers with a neutral stand-in (a
+// light grey face, white fields, black text) for drawing without a theme;
+// the window draws it with the desktop theme's value instead.
 constexpr TRgb RgbOf(TColour colour)
 {
     switch (colour) {

@@ -40,6 +40,10 @@ TEST(Editions, EveryRowIsCompleteAndConsistent)
         ASSERT_FALSE(edition.InstructionLine2.empty());
         EXPECT_EQ(edition.InstructionLine2.front(), U' ');
         EXPECT_EQ(edition.Pictures.Key, edition.Key);
+        EXPECT_FALSE(edition.Desktop.Subject.empty());
+        EXPECT_FALSE(edition.Desktop.CommentPl.empty());
+        EXPECT_GE(edition.Desktop.IconPicture, 1);
+        EXPECT_LE(edition.Desktop.IconPicture, PictureCount);
 
         std::set<std::u32string_view> answers(edition.Answers.begin(), edition.Answers.end());
         EXPECT_EQ(answers.size(), 7u) << "answers must be seven different words";
@@ -55,33 +59,37 @@ TEST(Editions, EveryRowIsCompleteAndConsistent)
 }
 
 // Every caption and answer word, letter for letter: the end-to-end tests
-// type the answers from the table itself, so only this catches a typo in it.
+// type the answers from the table itself, and the desktop entries take the
+// caption from it, so only this catches a typo in it. The icon is named by
+// the answer of its picture, so a renumbered picture cannot turn another one
+// into the program's icon.
 struct Words {
     std::string_view key;
     std::u32string_view caption;
     std::u32string_view line2;
     TWords answers;
+    std::u32string_view icon;
 };
 
 const Words ExactWords[] = {
     {"owady", U"Owady", U" wyświetlanych owadów",
-     {U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"}},
+     {U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"}, U"biedronka"},
     {"wildbirds", U"Ptaki dzikie", U" wyświetlanych ptaków",
-     {U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"}},
+     {U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"}, U"bocian"},
     {"owoce", U"Owoce", U" wyświetlanych owoców",
-     {U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"}},
+     {U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"}, U"jabłko"},
     {"farmbirds", U"Ptaki domowe", U" wyświetlanych ptaków",
-     {U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"}},
+     {U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"}, U"kogut"},
     {"critters", U"Zwierzęta 4", U" wyświetlanych zwierząt",
-     {U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"}},
+     {U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"}, U"żółw"},
     {"warzywa", U"Warzywa", U" wyświetlanych warzyw",
-     {U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"}},
+     {U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"}, U"marchewka"},
     {"bigbeasts", U"Zwierzęta dzikie 3", U" wyświetlanych zwierząt",
-     {U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"}},
+     {U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"}, U"łoś"},
     {"farmanimals", U"Zwierzęta domowe", U" wyświetlanych zwierząt",
-     {U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"}},
+     {U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"}, U"krowa"},
     {"savanna", U"Zwierzęta dzikie", U" wyświetlanych zwierząt",
-     {U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"}},
+     {U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"}, U"żyrafa"},
 };
 
 TEST(Editions, CaptionsAndAnswersAreExact)
@@ -94,6 +102,9 @@ TEST(Editions, CaptionsAndAnswersAreExact)
         EXPECT_TRUE(edition->InstructionLine2 == expected.line2);
         for (int k = 1; k <= PictureCount; ++k)
             EXPECT_TRUE(edition->Answers[k - 1] == expected.answers[k - 1]) << "answer " << k;
+        ASSERT_GE(edition->Desktop.IconPicture, 1);
+        ASSERT_LE(edition->Desktop.IconPicture, PictureCount);
+        EXPECT_TRUE(edition->Answers[edition->Desktop.IconPicture - 1] == expected.icon) << "the icon's picture";
     }
 }
 
