@@ -17,6 +17,22 @@ namespace {
 // would all but vanish on silver.
 constexpr QColor DisabledFieldText{96, 96, 96};
 
+QString ObjectName(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The control of the layout with this name, which the window has made.
+template <class T>
+T* ChildNamed(const QWidget& parent, std::string_view name)
+{
+    // The controls' own classes carry no meta-object, so findChild could not
+    // tell them by type; the name is unique.
+    T* child = dynamic_cast<T*>(parent.findChild<QWidget*>(ObjectName(name), Qt::FindDirectChildrenOnly));
+    Q_ASSERT(child);
+    return child;
+}
+
 // The client area: the face colour under the controls.
 class TFormClient : public QWidget {
 public:
@@ -90,7 +106,6 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
             box->setGeometry(rect);
             box->setAccessibleName(QStringLiteral("Obrazek %1 z %2").arg(k).arg(PictureCount));
             box->setVisible(k == 1);
-            images_.at(k - 1) = box;
             control = box;
             break;
         }
@@ -115,14 +130,7 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
                                    ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
                                    : rect);
             label->setVisible(visible);
-            if (glossaryWord)
-                glossary_.at(word++) = label;
-            else if (place.Name == "Label1")
-                label1_ = label;
-            else if (place.Name == "Label2")
-                label2_ = label;
-            else if (place.Name == "LabelDoskonale")
-                labelDoskonale_ = label;
+            word += glossaryWord ? 1 : 0;
             control = label;
             break;
         }
@@ -139,21 +147,12 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
             edit->setPalette(fieldPalette);
             edit->setEnabled(k == 1);
             SetFieldColour(edit, k == 1 ? TColour::clWindow : TColour::clSilver);
-            edits_.at(k - 1) = edit;
             control = edit;
             break;
         }
         case TControlKind::Button: {
             auto* button = new TFormButton(ToQString(place.Text), FontFor(place.Font), client_);
             button->setGeometry(rect);
-            if (place.Name == "ButtonNastepny")
-                buttonNastepny_ = button;
-            else if (place.Name == "ButtonWyczysc")
-                buttonWyczysc_ = button;
-            else if (place.Name == "ButtonZakoncz")
-                buttonZakoncz_ = button;
-            else if (place.Name == "ButtonSprawdz")
-                buttonSprawdz_ = button;
             control = button;
             break;
         }
@@ -161,13 +160,27 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
             std::array<QRect, PictureCount> circles;
             for (int k = 1; k <= PictureCount; ++k)
                 circles.at(k - 1) = IndicatorRect(k);
-            indicatorRow_ = new TIndicatorRow(rect, circles, client_);
-            control = indicatorRow_;
+            control = new TIndicatorRow(rect, circles, client_);
             break;
         }
         }
-        control->setObjectName(QLatin1String(place.Name.data(), static_cast<qsizetype>(place.Name.size())));
+        control->setObjectName(ObjectName(place.Name));
     }
+
+    // The window keeps the controls it works with by their names.
+    for (int k = 1; k <= PictureCount; ++k) {
+        images_.at(k - 1) = ChildNamed<TPictureBox>(*client_, ImageNames.at(k - 1));
+        edits_.at(k - 1) = ChildNamed<QLineEdit>(*client_, EditNames.at(k - 1));
+        glossary_.at(k - 1) = ChildNamed<TStaticText>(*client_, GlossaryNames.at(k - 1));
+    }
+    label1_ = ChildNamed<TStaticText>(*client_, "Label1");
+    label2_ = ChildNamed<TStaticText>(*client_, "Label2");
+    labelDoskonale_ = ChildNamed<TStaticText>(*client_, "LabelDoskonale");
+    buttonNastepny_ = ChildNamed<TFormButton>(*client_, "ButtonNastepny");
+    buttonWyczysc_ = ChildNamed<TFormButton>(*client_, "ButtonWyczysc");
+    buttonZakoncz_ = ChildNamed<TFormButton>(*client_, "ButtonZakoncz");
+    buttonSprawdz_ = ChildNamed<TFormButton>(*client_, "ButtonSprawdz");
+    indicatorRow_ = ChildNamed<TIndicatorRow>(*client_, "IndicatorRow");
 
     QWidget* previous = edits_[0];
     for (QWidget* next : std::initializer_list<QWidget*>{edits_[1], edits_[2], edits_[3], edits_[4], edits_[5],
