@@ -183,7 +183,8 @@ instruction_start() {
     local dx=${1:-0} dy=${2:-0} instruction congratulation
     read -r -a instruction <<<"${RECT[Label1]}"
     read -r -a congratulation <<<"${RECT[LabelDoskonale]}"
-    echo "$((congratulation[2] - instruction[2] - 1)) ${instruction[1]} $((instruction[2] + dx)) $((instruction[3] + dy))"
+    echo "$((congratulation[2] - instruction[2] - 1)) ${instruction[1]}" \
+        "$((instruction[2] + dx)) $((instruction[3] + dy))"
 }
 
 # After a perfect check: seven yellow circles, the instruction gone and the

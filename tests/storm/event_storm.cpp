@@ -296,10 +296,10 @@ private:
         const TEdition* edition = EditionForKey(windows_ % 2 == 0 ? "owady" : "wildbirds");
         ++windows_;
         form_.reset();
-        std::unique_ptr<TForm1> creation = TForm1::Create(*edition, ResourcePictures(edition->Pictures));
-        if (!creation)
+        std::unique_ptr<TForm1> created = TForm1::Create(*edition, ResourcePictures(edition->Pictures));
+        if (!created)
             return false;
-        form_ = std::move(creation);
+        form_ = std::move(created);
         form_->ShowAtStart();
         if (!QTest::qWaitForWindowActive(form_.get()))
             return false;

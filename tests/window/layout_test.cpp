@@ -247,9 +247,9 @@ private slots:
     void EveryTextFitsItsBox()
     {
         QFETCH(const TEdition*, edition);
-        std::unique_ptr<TForm1> creation = TForm1::Create(*edition, TestPictures());
-        QVERIFY(creation);
-        TForm1& form = *creation;
+        std::unique_ptr<TForm1> created = TForm1::Create(*edition, TestPictures());
+        QVERIFY(created);
+        TForm1& form = *created;
         form.ShowAtStart();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto labels = form.Client()->findChildren<TStaticText*>();
@@ -387,9 +387,9 @@ private slots:
             const std::vector<std::uint8_t> bytes = SolidRectanglePicture(2600, 2000, 1000, {200, 30, 30});
             return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
         };
-        std::unique_ptr<TForm1> creation = TForm1::Create(GlossaryEdition, source);
-        QVERIFY(creation);
-        TForm1& form = *creation;
+        std::unique_ptr<TForm1> created = TForm1::Create(GlossaryEdition, source);
+        QVERIFY(created);
+        TForm1& form = *created;
         form.ShowAtStart();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.Image(1)->PictureRect(), QRect(-4, -7, 250, 192));

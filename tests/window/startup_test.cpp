@@ -61,17 +61,17 @@ private slots:
     void AllSevenPicturesAreReadOnceWhileTheWindowIsMade()
     {
         std::vector<int> reads;
-        std::unique_ptr<TForm1> creation = TForm1::Create(GlossaryEdition, [&reads](int k) {
+        std::unique_ptr<TForm1> created = TForm1::Create(GlossaryEdition, [&reads](int k) {
             reads.push_back(k);
             return TestPictureBytes(k);
         });
-        QVERIFY(creation);
-        QVERIFY(!creation->isVisible());
+        QVERIFY(created);
+        QVERIFY(!created->isVisible());
         QCOMPARE(reads, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-        creation->ShowAtStart();
-        QVERIFY(QTest::qWaitForWindowExposed(creation.get()));
-        Click(creation->ButtonNastepny());
-        QTRY_COMPARE(PictureOnScreen(*creation), 2);
+        created->ShowAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(created.get()));
+        Click(created->ButtonNastepny());
+        QTRY_COMPARE(PictureOnScreen(*created), 2);
         QCOMPARE(reads.size(), std::size_t(7));
     }
 

@@ -74,13 +74,13 @@ inline void PrepareTestApplication()
 // A fresh window, shown and active, as a program shows it at start.
 inline std::unique_ptr<TForm1> ShowTestForm(const TEdition& edition = GlossaryEdition)
 {
-    std::unique_ptr<TForm1> creation = TForm1::Create(edition, TestPictures());
-    if (!creation)
+    std::unique_ptr<TForm1> created = TForm1::Create(edition, TestPictures());
+    if (!created)
         return nullptr;
-    creation->ShowAtStart();
-    if (!QTest::qWaitForWindowActive(creation.get()))
+    created->ShowAtStart();
+    if (!QTest::qWaitForWindowActive(created.get()))
         return nullptr;
-    return creation;
+    return created;
 }
 
 // What the window shows on the screen now: the contents of its backing store,
