@@ -26,8 +26,8 @@ QString ObjectName(std::string_view name)
 template <class T>
 T* ChildNamed(const QWidget& parent, std::string_view name)
 {
-    // The controls' own classes carry no meta-object, so findChild could not
-    // tell them by type; the name is unique.
+    // Most of the controls' own classes carry no meta-object, so findChild
+    // cannot tell them by type; the name is unique.
     T* child = dynamic_cast<T*>(parent.findChild<QWidget*>(ObjectName(name), Qt::FindDirectChildrenOnly));
     Q_ASSERT(child);
     return child;
