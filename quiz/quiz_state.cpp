@@ -1,5 +1,7 @@
 #include "quiz_state.h"
 
+#include "overloaded.h"
+
 #include <utility>
 
 namespace nazwij {
@@ -20,17 +22,6 @@ const char* NameOf(TColour colour)
     }
     return "?";
 }
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-} // namespace
 
 std::ostream& operator<<(std::ostream& out, const TQuizEffect& effect)
 {

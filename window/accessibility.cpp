@@ -51,31 +51,6 @@ void TAnnouncement::Announce(const QString& text)
     setVisible(true);
 }
 
-TIndicatorRow::TIndicatorRow(const QRect& row, QWidget* parent) : QWidget(parent)
-{
-    setGeometry(row);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Wyniki"));
-    setAccessibleDescription(UncheckedDescription());
-    // Inside a status bar, Orca speaks a notification without the word
-    // "notification" before it.
-    announcement_ = new TAnnouncement(this);
-    announcement_->setGeometry(rect());
-}
-
-void TIndicatorRow::ShowUnchecked()
-{
-    setAccessibleDescription(UncheckedDescription());
-    announcement_->Announce(UncheckedDescription());
-}
-
-void TIndicatorRow::ShowResults(const TQuiz::TResults& results, TCongratulation congratulation)
-{
-    setAccessibleDescription(ResultsDescription(results));
-    announcement_->Announce(CheckAnnouncement(results, congratulation));
-}
-
 namespace {
 
 QAccessibleInterface* WindowAccessible(const QString&, QObject* object)

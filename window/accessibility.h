@@ -1,8 +1,8 @@
 // What the window tells assistive technology such as a screen reader, beyond
-// what Qt's widgets say of themselves: the roles of the window and of the
-// picture boxes, an element over the indicator row that puts the marks of
-// the last check into words, and a notification that a screen reader speaks
-// after each check and each clearing.
+// what Qt's widgets say of themselves: the roles of the window, of the
+// picture boxes and of the indicator row, the marks of the last check in
+// words, and a notification that a screen reader speaks after each check and
+// each clearing.
 #pragma once
 
 #include "quiz_state.h"
@@ -33,26 +33,6 @@ public:
     explicit TAnnouncement(QWidget* parent);
 
     void Announce(const QString& text);
-};
-
-// An accessible element named "Wyniki" lying over the indicator row. It
-// paints nothing, takes no focus and lets the mouse through: the circles
-// are drawn by the window underneath, and only its description changes.
-// Each change is also announced through its one child, a TAnnouncement.
-class TIndicatorRow : public QWidget {
-public:
-    TIndicatorRow(const QRect& row, QWidget* parent);
-
-    // After Clear: "Nie sprawdzono", told and announced.
-    void ShowUnchecked();
-    // After a check: the marks told, and announced with the congratulation
-    // when the check brought it up.
-    void ShowResults(const TQuiz::TResults& results, TCongratulation congratulation);
-
-    TAnnouncement* Announcement() const { return announcement_; }
-
-private:
-    TAnnouncement* announcement_ = nullptr;
 };
 
 // Makes the window report the role of a window and the picture boxes that

@@ -1,8 +1,10 @@
 #include "controls.h"
 
+#include "colours.h"
 #include "metafile_player.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace nazwij {
@@ -91,6 +93,62 @@ void TFormButton::keyPressEvent(QKeyEvent* event)
     default:
         QPushButton::keyPressEvent(event);
     }
+}
+
+TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, QWidget* parent)
+    : QWidget(parent), circles_(circles)
+{
+    colours_.fill(TColour::clWhite);
+    setGeometry(row);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Wyniki"));
+    setAccessibleDescription(UncheckedDescription());
+    // Inside a status bar, Orca speaks a notification without the word
+    // "notification" before it.
+    announcement_ = new TAnnouncement(this);
+    announcement_->setGeometry(rect());
+}
+
+void TIndicatorRow::SetColour(int k, TColour colour)
+{
+    colours_.at(k - 1) = colour;
+    // repaint() paints and flushes the circle before it returns, so it is on
+    // screen at once.
+    repaint(CircleRect(k));
+}
+
+void TIndicatorRow::ShowUnchecked()
+{
+    setAccessibleDescription(UncheckedDescription());
+    announcement_->Announce(UncheckedDescription());
+}
+
+void TIndicatorRow::ShowResults(const TQuiz::TResults& results, TCongratulation congratulation)
+{
+    setAccessibleDescription(ResultsDescription(results));
+    announcement_->Announce(CheckAnnouncement(results, congratulation));
+}
+
+void TIndicatorRow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    FormPaint(painter);
+}
+
+void TIndicatorRow::FormPaint(QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.0));
+    for (int k = 1; k <= PictureCount; ++k) {
+        painter.setBrush(ColourOf(colours_.at(k - 1), palette()));
+        // The outline runs along the centres of the rectangle's outermost
+        // pixels, so the circle covers exactly its 24 x 24 pixels.
+        painter.drawEllipse(QRectF(CircleRect(k)).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    painter.restore();
 }
 
 } // namespace nazwij

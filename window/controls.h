@@ -2,11 +2,17 @@
 // what the window needs.
 #pragma once
 
+#include "accessibility.h"
 #include "metafile.h"
+#include "quiz_state.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+
+#include <array>
+
+class QPainter;
 
 namespace nazwij {
 
@@ -57,6 +63,44 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The row of seven indicator circles, an accessible element named "Wyniki"
+// that tells the marks of the last check in words. It owns the circles'
+// colours: setting one stores it and draws that circle on screen at once,
+// and a covered row is drawn again from the stored colours. It takes no
+// focus and lets the mouse through. Each change of its words is also
+// announced through its one child, a TAnnouncement.
+class TIndicatorRow : public QWidget {
+public:
+    // The circles lie in the row's rectangle at these places of the parent.
+    TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, QWidget* parent);
+
+    // Circle k, k = 1..7.
+    void SetColour(int k, TColour colour);
+    TColour Colour(int k) const { return colours_.at(k - 1); }
+
+    // After Clear: "Nie sprawdzono", told and announced.
+    void ShowUnchecked();
+    // After a check: the marks told, and announced with the congratulation
+    // when the check brought it up.
+    void ShowResults(const TQuiz::TResults& results, TCongratulation congratulation);
+
+    TAnnouncement* Announcement() const { return announcement_; }
+
+    // Draws the seven circles in their stored colours.
+    void FormPaint(QPainter& painter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Circle k in the row's own coordinates.
+    QRect CircleRect(int k) const { return circles_.at(k - 1).translated(-pos()); }
+
+    std::array<QRect, PictureCount> circles_;
+    std::array<TColour, PictureCount> colours_{};
+    TAnnouncement* announcement_ = nullptr;
 };
 
 } // namespace nazwij

@@ -2,10 +2,9 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "overloaded.h"
 
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -14,59 +13,35 @@ namespace nazwij {
 
 namespace {
 
-template <class... Handlers>
-struct TOverloaded : Handlers... {
-    using Handlers::operator()...;
-};
-
-constexpr int PictureBoxTop = 64;
-constexpr QSize PictureBoxSize{241, 177};
-constexpr int PictureBoxLeftWithGlossary = 136;
-constexpr int PictureBoxLeftPlain = 106;
-constexpr int NextButtonLeftWithGlossary = 176;
-constexpr int NextButtonLeftPlain = 146;
-
-constexpr int IndicatorLeft = 136;
-constexpr int IndicatorTop = 306;
-constexpr int IndicatorDiameter = 24;
-constexpr int IndicatorPitch = 36;
-
-constexpr int FieldLeft = 395;
-constexpr int FieldTop = 16;
-constexpr int FieldPitch = 36;
-constexpr QSize FieldSize{121, 28};
-
+// A closed field keeps showing its text: the style's grey for disabled text
+// would all but vanish on silver.
 constexpr QColor DisabledFieldText{96, 96, 96};
 
-constexpr int GlossaryLeft = 30;
-constexpr int GlossaryTop = 90;
-constexpr int GlossaryPitch = 20;
+QString ObjectName(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
-// Credit lines along the bottom edge: who made the program, and where the
-// idea came from.
-constexpr std::u32string_view AuthorCredit = U"Program: zespół Nazwij";
-constexpr std::u32string_view IdeaCredit = U"Pomysł: szkolne zgadywanki";
+// The control of the layout with this name, which the window has made.
+template <class T>
+T* ChildNamed(const QWidget& parent, std::string_view name)
+{
+    // Most of the controls' own classes carry no meta-object, so findChild
+    // cannot tell them by type; the name is unique.
+    T* child = dynamic_cast<T*>(parent.findChild<QWidget*>(ObjectName(name), Qt::FindDirectChildrenOnly));
+    Q_ASSERT(child);
+    return child;
+}
 
-// The client area: the face colour, the indicator row and the controls.
+// The client area: the face colour under the controls.
 class TFormClient : public QWidget {
 public:
-    TFormClient(TForm1& form) : QWidget(&form), form_(form)
+    explicit TFormClient(QWidget* parent) : QWidget(parent)
     {
         setAutoFillBackground(true);
         setMinimumSize(ControlsExtent);
         setFocusPolicy(Qt::NoFocus);
     }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        painter.setClipRegion(event->region());
-        form_.FormPaint(painter);
-    }
-
-private:
-    TForm1& form_;
 };
 
 } // namespace
@@ -81,25 +56,24 @@ TText ToText(const QString& text)
     return text.toStdU32String();
 }
 
-TFormCreation TForm1::Create(const TEdition& edition, const TPictureSource& pictures)
+std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, const TPictureSource& pictures)
 {
     TReadPictures read = ReadPictures(pictures);
     if (read.Fault)
-        return {nullptr, read.Fault};
-    return {std::unique_ptr<TForm1>(new TForm1(edition, std::move(read.Pictures))), std::nullopt};
+        return nullptr;
+    return std::unique_ptr<TForm1>(new TForm1(edition, std::move(read.Pictures)));
 }
 
 TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     : edition_(edition), quiz_(edition.AnswerTexts())
 {
-    indicatorColours_.fill(TColour::clWhite);
     InstallAccessibleRoles();
     setWindowTitle(ToQString(edition.Caption));
     setFont(FontFor(TFontRole::Default));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
-    client_ = new TFormClient(*this);
+    client_ = new TFormClient(this);
     setWidget(client_);
     CreateControls(std::move(pictures));
     resize(WindowOuterSize);
@@ -107,116 +81,111 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     // Esc is caught before it reaches the control with the focus. (A window
     // shortcut would do the same only while the window is the active one,
     // and without a window manager keys arrive at windows that are not.)
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
-                                                            ButtonNastepny, ButtonWyczysc, ButtonZakoncz,
-                                                            ButtonSprawdz})
-        control->installEventFilter(this);
+    for (QLineEdit* field : edits_)
+        field->installEventFilter(this);
+    for (TFormButton* button : {buttonNastepny_, buttonWyczysc_, buttonZakoncz_, buttonSprawdz_})
+        button->installEventFilter(this);
 
-    connect(ButtonNastepny, &QAbstractButton::clicked, this, [this] { ButtonNastepnyClick(); });
-    connect(ButtonSprawdz, &QAbstractButton::clicked, this, [this] { ButtonSprawdzClick(); });
-    connect(ButtonWyczysc, &QAbstractButton::clicked, this, [this] { ButtonWyczyscClick(); });
-    connect(ButtonZakoncz, &QAbstractButton::clicked, this, [this] { ButtonZakonczClick(); });
+    connect(buttonNastepny_, &QAbstractButton::clicked, this, [this] { ButtonNastepnyClick(); });
+    connect(buttonSprawdz_, &QAbstractButton::clicked, this, [this] { ButtonSprawdzClick(); });
+    connect(buttonWyczysc_, &QAbstractButton::clicked, this, [this] { ButtonWyczyscClick(); });
+    connect(buttonZakoncz_, &QAbstractButton::clicked, this, [this] { ButtonZakonczClick(); });
 }
 
 void TForm1::CreateControls(std::vector<TMetafile> pictures)
 {
-    // Creation order is stacking order: later controls lie above earlier ones.
     const bool glossary = edition_.HasGlossary && edition_.Glossary.has_value();
-    const int pictureLeft = glossary ? PictureBoxLeftWithGlossary : PictureBoxLeftPlain;
-    const QPalette palette = this->palette();
+    int picture = 0, field = 0, word = 0;
+    for (const TControlPlace& place : WindowLayout) {
+        const QRect rect = ToQRect(place.Rect(glossary));
+        QWidget* control = nullptr;
+        switch (place.Kind) {
+        case TControlKind::Picture: {
+            const int k = ++picture;
+            auto* box = new TPictureBox(std::move(pictures.at(k - 1)), client_);
+            box->setGeometry(rect);
+            box->setAccessibleName(QStringLiteral("Obrazek %1 z %2").arg(k).arg(PictureCount));
+            box->setVisible(k == 1);
+            control = box;
+            break;
+        }
+        case TControlKind::Text: {
+            const bool glossaryWord = word < PictureCount && place.Name == GlossaryNames[word];
+            QString text = ToQString(place.Text);
+            bool visible = true;
+            if (place.Name == "Label1") {
+                text = ToQString(InstructionLine1);
+            } else if (place.Name == "Label2") {
+                text = ToQString(edition_.InstructionLine2);
+            } else if (place.Name == "Label3") {
+                visible = glossary;
+            } else if (glossaryWord) {
+                text = glossary ? ToQString(edition_.Glossary->at(word)) : QString();
+                visible = glossary;
+            } else if (place.Name == "LabelDoskonale") {
+                visible = false;
+            }
+            auto* label = new TStaticText(text, FontFor(place.Font), ColourOf(*place.Ink, palette()), client_);
+            label->setGeometry(place.Width == TLayoutWidth::FitsText
+                                   ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
+                                   : rect);
+            label->setVisible(visible);
+            word += glossaryWord ? 1 : 0;
+            control = label;
+            break;
+        }
+        case TControlKind::Field: {
+            const int k = ++field;
+            auto* edit = new QLineEdit(client_);
+            edit->setFont(FontFor(place.Font));
+            edit->setGeometry(rect);
+            edit->setAccessibleName(QStringLiteral("Odpowiedź %1").arg(k));
+            // Fields have no length limit; Qt's line edit would stop at 32767.
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            QPalette fieldPalette = edit->palette();
+            fieldPalette.setColor(QPalette::Disabled, QPalette::Text, DisabledFieldText);
+            edit->setPalette(fieldPalette);
+            edit->setEnabled(k == 1);
+            SetFieldColour(edit, k == 1 ? TColour::clWindow : TColour::clSilver);
+            control = edit;
+            break;
+        }
+        case TControlKind::Button: {
+            auto* button = new TFormButton(ToQString(place.Text), FontFor(place.Font), client_);
+            button->setGeometry(rect);
+            control = button;
+            break;
+        }
+        case TControlKind::IndicatorRow: {
+            std::array<QRect, PictureCount> circles;
+            for (int k = 1; k <= PictureCount; ++k)
+                circles.at(k - 1) = IndicatorRect(k);
+            control = new TIndicatorRow(rect, circles, client_);
+            break;
+        }
+        }
+        control->setObjectName(ObjectName(place.Name));
+    }
 
+    // The window keeps the controls it works with by their names.
     for (int k = 1; k <= PictureCount; ++k) {
-        auto* box = new TPictureBox(std::move(pictures.at(k - 1)), client_);
-        box->setGeometry(QRect(QPoint(pictureLeft, PictureBoxTop), PictureBoxSize));
-        box->setAccessibleName(QStringLiteral("Obrazek %1 z %2").arg(k).arg(PictureCount));
-        box->setVisible(k == 1);
-        images_.at(k - 1) = box;
+        images_.at(k - 1) = ChildNamed<TPictureBox>(*client_, ImageNames.at(k - 1));
+        edits_.at(k - 1) = ChildNamed<QLineEdit>(*client_, EditNames.at(k - 1));
+        glossary_.at(k - 1) = ChildNamed<TStaticText>(*client_, GlossaryNames.at(k - 1));
     }
-    Image1 = images_[0];
-    Image2 = images_[1];
-    Image3 = images_[2];
-    Image4 = images_[3];
-    Image5 = images_[4];
-    Image6 = images_[5];
-    Image7 = images_[6];
+    label1_ = ChildNamed<TStaticText>(*client_, "Label1");
+    label2_ = ChildNamed<TStaticText>(*client_, "Label2");
+    labelDoskonale_ = ChildNamed<TStaticText>(*client_, "LabelDoskonale");
+    buttonNastepny_ = ChildNamed<TFormButton>(*client_, "ButtonNastepny");
+    buttonWyczysc_ = ChildNamed<TFormButton>(*client_, "ButtonWyczysc");
+    buttonZakoncz_ = ChildNamed<TFormButton>(*client_, "ButtonZakoncz");
+    buttonSprawdz_ = ChildNamed<TFormButton>(*client_, "ButtonSprawdz");
+    indicatorRow_ = ChildNamed<TIndicatorRow>(*client_, "IndicatorRow");
 
-    const QColor red = ColourOf(TColour::clRed, palette);
-    const QColor maroon = ColourOf(TColour::clMaroon, palette);
-    const QColor blue = ColourOf(TColour::clBlue, palette);
-    const auto fitted = [](TStaticText* label, QPoint place, int height) {
-        label->setGeometry(QRect(place, QSize(label->TextWidth(), height)));
-    };
-
-    Label1 = new TStaticText(ToQString(InstructionLine1), FontFor(TFontRole::Instruction), red, client_);
-    Label1->setGeometry(60, 8, 258, 24);
-    Label2 = new TStaticText(ToQString(edition_.InstructionLine2), FontFor(TFontRole::Instruction), red, client_);
-    fitted(Label2, {92, 32}, 24);
-
-    Label3 = new TStaticText(QStringLiteral("Słowniczek"), FontFor(TFontRole::GlossaryHeading), maroon, client_);
-    Label3->setGeometry(16, 64, 95, 20);
-    Label3->setVisible(glossary);
-    for (int j = 1; j <= PictureCount; ++j) {
-        const QString word = glossary ? ToQString(edition_.Glossary->at(j - 1)) : QString();
-        auto* label = new TStaticText(word, FontFor(TFontRole::GlossaryWord), blue, client_);
-        fitted(label, {GlossaryLeft, GlossaryTop + GlossaryPitch * (j - 1)}, 20);
-        label->setVisible(glossary);
-        glossary_.at(j - 1) = label;
-    }
-    Label4 = glossary_[0];
-    Label5 = glossary_[1];
-    Label6 = glossary_[2];
-    Label7 = glossary_[3];
-    Label8 = glossary_[4];
-    Label9 = glossary_[5];
-    Label10 = glossary_[6];
-
-    LabelDoskonale = new TStaticText(QStringLiteral("Doskonale !!!"), FontFor(TFontRole::Congratulation), red, client_);
-    LabelDoskonale->setGeometry(80, 6, 233, 44);
-    LabelDoskonale->setVisible(false);
-
-    Label12 = new TStaticText(ToQString(IdeaCredit), FontFor(TFontRole::Default), maroon, client_);
-    fitted(Label12, {280, 345}, 13);
-    Label11 = new TStaticText(ToQString(AuthorCredit), FontFor(TFontRole::Default), maroon, client_);
-    fitted(Label11, {120, 345}, 13);
-
-    for (int k = 1; k <= PictureCount; ++k) {
-        auto* field = new QLineEdit(client_);
-        field->setFont(FontFor(TFontRole::Big));
-        field->setGeometry(QRect(QPoint(FieldLeft, FieldTop + FieldPitch * (k - 1)), FieldSize));
-        field->setAccessibleName(QStringLiteral("Odpowiedź %1").arg(k));
-        // Fields have no length limit; Qt's line edit would stop at 32767.
-        field->setMaxLength(std::numeric_limits<int>::max());
-        // A closed field keeps showing its text: the style's grey for
-        // disabled text would all but vanish on silver.
-        QPalette fieldPalette = field->palette();
-        fieldPalette.setColor(QPalette::Disabled, QPalette::Text, DisabledFieldText);
-        field->setPalette(fieldPalette);
-        field->setEnabled(k == 1);
-        SetFieldColour(field, k == 1 ? TColour::clWindow : TColour::clSilver);
-        edits_.at(k - 1) = field;
-    }
-    Edit1 = edits_[0];
-    Edit2 = edits_[1];
-    Edit3 = edits_[2];
-    Edit4 = edits_[3];
-    Edit5 = edits_[4];
-    Edit6 = edits_[5];
-    Edit7 = edits_[6];
-
-    ButtonNastepny = new TFormButton(QStringLiteral("Następny obrazek"), FontFor(TFontRole::Big), client_);
-    ButtonNastepny->setGeometry(glossary ? NextButtonLeftWithGlossary : NextButtonLeftPlain, 256, 151, 33);
-    ButtonWyczysc = new TFormButton(QStringLiteral("Wyczyść"), FontFor(TFontRole::Default), client_);
-    ButtonWyczysc->setGeometry(16, 264, 73, 25);
-    ButtonZakoncz = new TFormButton(QStringLiteral("Zakończ"), FontFor(TFontRole::Default), client_);
-    ButtonZakoncz->setGeometry(16, 304, 73, 25);
-    ButtonSprawdz = new TFormButton(QStringLiteral("Sprawdź"), FontFor(TFontRole::Big), client_);
-    ButtonSprawdz->setGeometry(408, 288, 97, 33);
-
-    indicatorRow_ = new TIndicatorRow(IndicatorRect(1).united(IndicatorRect(PictureCount)), client_);
-
-    QWidget* previous = Edit1;
-    for (QWidget* next : std::initializer_list<QWidget*>{Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, ButtonNastepny,
-                                                         ButtonWyczysc, ButtonZakoncz, ButtonSprawdz}) {
+    QWidget* previous = edits_[0];
+    for (QWidget* next : std::initializer_list<QWidget*>{edits_[1], edits_[2], edits_[3], edits_[4], edits_[5],
+                                                         edits_[6], buttonNastepny_, buttonWyczysc_, buttonZakoncz_,
+                                                         buttonSprawdz_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -235,28 +204,9 @@ void TForm1::SetFieldColour(QLineEdit* field, TColour colour)
 void TForm1::ShowAtStart()
 {
     move(edition_.WindowLeft, edition_.WindowTop);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    edits_[0]->setFocus(Qt::OtherFocusReason);
     show();
     activateWindow();
-}
-
-QRect TForm1::IndicatorRect(int k)
-{
-    return QRect(IndicatorLeft + IndicatorPitch * (k - 1), IndicatorTop, IndicatorDiameter, IndicatorDiameter);
-}
-
-void TForm1::FormPaint(QPainter& painter)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1.0));
-    for (int k = 1; k <= PictureCount; ++k) {
-        painter.setBrush(ColourOf(indicatorColours_.at(k - 1), palette()));
-        // The outline runs along the centres of the rectangle's outermost
-        // pixels, so the circle covers exactly the 24 x 24 pixels.
-        painter.drawEllipse(QRectF(IndicatorRect(k)).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-    painter.restore();
 }
 
 void TForm1::ButtonNastepnyClick()
@@ -292,7 +242,7 @@ void TForm1::ButtonZakonczClick()
 void TForm1::ApplyEffects(const TQuizEffects& effects)
 {
     for (const TQuizEffect& effect : effects) {
-        std::visit(TOverloaded{
+        std::visit(Overloaded{
                        [this](const ShowPicture& item) { Image(item.k)->setVisible(true); },
                        [this](const HidePicture& item) { Image(item.k)->setVisible(false); },
                        [this](const EnableField& item) { Edit(item.k)->setEnabled(true); },
@@ -304,17 +254,11 @@ void TForm1::ApplyEffects(const TQuizEffects& effects)
                            if (!Edit(item.k)->text().isEmpty())
                                Edit(item.k)->setText(QString());
                        },
-                       [this](const PaintIndicator& item) {
-                           indicatorFill_ = item.colour;
-                           indicatorColours_.at(item.k - 1) = item.colour;
-                           // repaint() paints and flushes the circle before
-                           // it returns, so it is on screen at once.
-                           client_->repaint(IndicatorRect(item.k));
-                       },
+                       [this](const PaintIndicator& item) { indicatorRow_->SetColour(item.k, item.colour); },
                        [this](const ShowCongratulation&) {
-                           Label1->setVisible(false);
-                           Label2->setVisible(false);
-                           LabelDoskonale->setVisible(true);
+                           label1_->setVisible(false);
+                           label2_->setVisible(false);
+                           labelDoskonale_->setVisible(true);
                        },
                    },
                    effect);
@@ -349,7 +293,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // Esc presses the close button unless Shift, Ctrl or Alt is held.
         const auto held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (key->key() == Qt::Key_Escape && held == Qt::NoModifier) {
-            ButtonZakoncz->click();
+            buttonZakoncz_->click();
             return true;
         }
     }

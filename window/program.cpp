@@ -69,13 +69,13 @@ void PrepareApplication(QApplication& application)
 
 int RunProgram(QApplication& application, const TEdition& edition, const TPictureSource& pictures)
 {
-    TFormCreation creation = TForm1::Create(edition, pictures);
-    if (!creation.Form) {
+    const std::unique_ptr<TForm1> created = TForm1::Create(edition, pictures);
+    if (!created) {
         QMessageBox::critical(nullptr, ToQString(edition.Caption), QString::fromLatin1(MetafileNotValidMessage.data(),
                                                                                        MetafileNotValidMessage.size()));
         return 1;
     }
-    TForm1& form = *creation.Form;
+    TForm1& form = *created;
     CloseOnEndSignals(form);
     // Nothing is saved when the session ends: the window just closes.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); },

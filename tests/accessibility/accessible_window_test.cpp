@@ -49,14 +49,14 @@ void AnswerAndCheck(TForm1& form, std::initializer_list<int> wrong)
 {
     for (int k = 1; k <= PictureCount; ++k) {
         if (k > 1)
-            Click(form.ButtonNastepny);
+            Click(form.ButtonNastepny());
         Click(form.Edit(k));
         QString answer = ToQString(TestAnswers[k - 1]);
         if (std::find(wrong.begin(), wrong.end(), k) != wrong.end())
             answer += QLatin1Char('x');
         TypeText(form, answer);
     }
-    Click(form.ButtonSprawdz);
+    Click(form.ButtonSprawdz());
 }
 
 } // namespace
@@ -103,15 +103,15 @@ private slots:
         };
         std::vector<TExpected> expected{
             {form.get(), QAccessible::Window, ToQString(edition->Caption)},
-            {form->Label1, QAccessible::StaticText, QStringLiteral("W białych polach wpisz nazwy")},
-            {form->Label2, QAccessible::StaticText, ToQString(edition->InstructionLine2)},
-            {form->LabelDoskonale, QAccessible::StaticText, QStringLiteral("Doskonale !!!")},
-            {form->Label11, QAccessible::StaticText, form->Label11->text()},
-            {form->Label12, QAccessible::StaticText, form->Label12->text()},
-            {form->ButtonNastepny, QAccessible::Button, QStringLiteral("Następny obrazek")},
-            {form->ButtonWyczysc, QAccessible::Button, QStringLiteral("Wyczyść")},
-            {form->ButtonZakoncz, QAccessible::Button, QStringLiteral("Zakończ")},
-            {form->ButtonSprawdz, QAccessible::Button, QStringLiteral("Sprawdź")},
+            {Label(*form, "Label1"), QAccessible::StaticText, QStringLiteral("W białych polach wpisz nazwy")},
+            {Label(*form, "Label2"), QAccessible::StaticText, ToQString(edition->InstructionLine2)},
+            {Label(*form, "LabelDoskonale"), QAccessible::StaticText, QStringLiteral("Doskonale !!!")},
+            {Label(*form, "Label11"), QAccessible::StaticText, Label(*form, "Label11")->text()},
+            {Label(*form, "Label12"), QAccessible::StaticText, Label(*form, "Label12")->text()},
+            {form->ButtonNastepny(), QAccessible::Button, QStringLiteral("Następny obrazek")},
+            {form->ButtonWyczysc(), QAccessible::Button, QStringLiteral("Wyczyść")},
+            {form->ButtonZakoncz(), QAccessible::Button, QStringLiteral("Zakończ")},
+            {form->ButtonSprawdz(), QAccessible::Button, QStringLiteral("Sprawdź")},
             {form->IndicatorRow(), QAccessible::StatusBar, QStringLiteral("Wyniki")},
         };
         for (int k = 1; k <= PictureCount; ++k) {
@@ -122,7 +122,7 @@ private slots:
                                     ToQString(edition->Glossary->at(k - 1))});
         }
         if (edition->Glossary)
-            expected.push_back({form->Label3, QAccessible::StaticText, QStringLiteral("Słowniczek")});
+            expected.push_back({Label(*form, "Label3"), QAccessible::StaticText, QStringLiteral("Słowniczek")});
         for (const TExpected& item : expected) {
             QAccessibleInterface* accessible = Accessible(item.Control);
             QVERIFY(accessible);
@@ -139,7 +139,7 @@ private slots:
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        Click(form->ButtonNastepny);
+        Click(form->ButtonNastepny());
         for (int k = 1; k <= PictureCount; ++k) {
             const QAccessible::State state = Accessible(form->Edit(k))->state();
             QCOMPARE(bool(state.disabled), k != 2);
@@ -154,24 +154,24 @@ private slots:
         QVERIFY(form);
         QCOMPARE(Description(*form), QStringLiteral("Nie sprawdzono"));
 
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         QCOMPARE(Description(*form), QStringLiteral("0 z 7 dobrze; źle: 1, 2, 3, 4, 5, 6, 7"));
 
-        Click(form->ButtonWyczysc);
+        Click(form->ButtonWyczysc());
         QCOMPARE(Description(*form), QStringLiteral("Nie sprawdzono"));
 
         AnswerAndCheck(*form, {3, 6});
         QCOMPARE(Description(*form), QStringLiteral("5 z 7 dobrze; źle: 3, 6"));
 
         // Next changes no mark.
-        Click(form->ButtonNastepny);
+        Click(form->ButtonNastepny());
         QCOMPARE(Description(*form), QStringLiteral("5 z 7 dobrze; źle: 3, 6"));
 
-        Click(form->ButtonWyczysc);
+        Click(form->ButtonWyczysc());
         AnswerAndCheck(*form, {});
         QCOMPARE(Description(*form), QStringLiteral("7 z 7 dobrze"));
-        QVERIFY(!Accessible(form->LabelDoskonale)->state().invisible);
-        QVERIFY(Accessible(form->Label1)->state().invisible);
+        QVERIFY(!Accessible(Label(*form, "LabelDoskonale"))->state().invisible);
+        QVERIFY(Accessible(Label(*form, "Label1"))->state().invisible);
     }
 
     // A screen reader speaks a notification when it appears; Orca leaves
@@ -188,7 +188,7 @@ private slots:
         AnswerAndCheck(*form, {3, 6});
         QCOMPARE(Announced(*form), QStringLiteral("5 z 7 dobrze; źle: 3, 6"));
 
-        Click(form->ButtonWyczysc);
+        Click(form->ButtonWyczysc());
         QCOMPARE(Announced(*form), QStringLiteral("Nie sprawdzono"));
 
         AnswerAndCheck(*form, {});
@@ -196,9 +196,9 @@ private slots:
 
         // The congratulation stays on show, but only the check that brought
         // it up speaks it.
-        Click(form->ButtonWyczysc);
+        Click(form->ButtonWyczysc());
         AnswerAndCheck(*form, {7});
-        QVERIFY(!form->LabelDoskonale->isHidden());
+        QVERIFY(!Label(*form, "LabelDoskonale")->isHidden());
         QCOMPARE(Announced(*form), QStringLiteral("6 z 7 dobrze; źle: 7"));
     }
 
@@ -207,7 +207,7 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         // After a check the announcement lies over the circles too.
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         QVERIFY(form->IndicatorRow()->Announcement()->isVisible());
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(form->Client()->childAt(IndicatorCentre(k)), nullptr);

@@ -2,6 +2,7 @@
 // from assets/ by the svg2wmf tool): each is a valid placeable metafile of
 // the agreed form, and their natural sizes are the agreed ones.
 #include "editions.h"
+#include "layout.h"
 #include "metafile.h"
 #include "metafile_records.h"
 #include "wmf_format.h"
@@ -24,7 +25,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // The picture box of the window, at 96 pixels per inch.
-constexpr TPixelSize PictureBox{241, 177};
+constexpr TPixelSize PictureBox{ControlPlace("Image1")->Plain.Width, ControlPlace("Image1")->Plain.Height};
 
 Bytes PictureBytes(const TEdition& edition, int k)
 {

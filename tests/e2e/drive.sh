@@ -1,6 +1,8 @@
 # Sourced by the end-to-end tests, scripts/screenshots and scripts/memcheck:
 # drives one program on a real X server with xdotool and reads its pixels with
-# ImageMagick. Needs DISPLAY, and EDITION_FACTS set to the edition_facts program.
+# ImageMagick. Needs DISPLAY, and EDITION_FACTS set to the edition_facts program;
+# the places of the controls come from layout_places, found next to it unless
+# LAYOUT_PLACES names it.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -46,7 +48,28 @@ check_polish_keyboard() {
         fail "AltGr (ISO_Level3_Shift) is on no modifier of the keyboard map of DISPLAY=$DISPLAY: the Polish letters cannot be typed"
 }
 
-# Loads CAPTION, LEFT, TOP, GLOSSARY and ANSWERS[1..7] of an edition.
+# Loads the places of an edition's controls from the layout table: RECT[name]
+# is "width height left top" (as red_pixels_in takes a rectangle), CENTRE[name]
+# is "x y", both in the client area. The names are the controls' object names,
+# "Window" and "Indicator1" .. "Indicator7".
+declare -gA RECT CENTRE
+load_places() {
+    local key=$1 program=${LAYOUT_PLACES:-$(dirname "${EDITION_FACTS:-.}")/layout_places} lines line
+    local name left top width height x y
+    [ -x "$program" ] || fail "layout_places is not at $program: build it, or set LAYOUT_PLACES"
+    mapfile -t lines < <("$program" "$key") || fail "no places for edition $key"
+    [ "${#lines[@]}" -gt 0 ] || fail "layout_places $key printed nothing"
+    RECT=()
+    CENTRE=()
+    for line in "${lines[@]}"; do
+        read -r name left top width height x y <<<"$line"
+        RECT[$name]="$width $height $left $top"
+        CENTRE[$name]="$x $y"
+    done
+}
+
+# Loads CAPTION, LEFT, TOP, GLOSSARY and ANSWERS[1..7] of an edition, and the
+# places of its controls.
 load_facts() {
     local key=$1 facts
     mapfile -t facts < <("$EDITION_FACTS" "$key") || fail "no facts for edition $key"
@@ -56,6 +79,7 @@ load_facts() {
     TOP=${facts[2]}
     GLOSSARY=${facts[3]}
     ANSWERS=("" "${facts[@]:4:7}")
+    load_places "$key"
 }
 
 # Starts a program and waits for its window: sets PROGRAM_PID and WINDOW.
@@ -100,7 +124,10 @@ check_window_place() {
     [ "$title" = "$CAPTION" ] || fail "title '$title', expected '$CAPTION'"
     [ "$x,$y" = "$LEFT,$TOP" ] || fail "window at $x,$y, expected $LEFT,$TOP"
     # There is no window manager, so no frame: the client area is the whole outer size.
-    [ "${width}x$height" = "544x390" ] || fail "window ${width}x$height, expected 544x390"
+    local outer
+    read -r -a outer <<<"${RECT[Window]}"
+    [ "${width}x$height" = "${outer[0]}x${outer[1]}" ] ||
+        fail "window ${width}x$height, expected ${outer[0]}x${outer[1]}"
 }
 
 click_at() {
@@ -117,15 +144,14 @@ type_text() {
 # Types the seven answers, one per picture, with the next-picture button
 # between them, clicking into each newly opened field; then presses check.
 answer_all_and_check() {
-    local k next_x
-    if [ "$GLOSSARY" = 1 ]; then next_x=$((176 + 75)); else next_x=$((146 + 75)); fi
+    local k
     type_text "${ANSWERS[1]}"
     for k in 2 3 4 5 6 7; do
-        click_at "$next_x" 272
-        click_at 455 $((16 + 36 * (k - 1) + 14))
+        click_at ${CENTRE[ButtonNastepny]}
+        click_at ${CENTRE[Edit$k]}
         type_text "${ANSWERS[$k]}"
     done
-    click_at 456 304
+    click_at ${CENTRE[ButtonSprawdz]}
 }
 
 screenshot() {
@@ -146,9 +172,19 @@ red_pixels_in() {
 circle_colours() {
     local k colours=()
     for k in 1 2 3 4 5 6 7; do
-        colours+=("$(pixel_at "$1" $((148 + 36 * (k - 1))) 318)")
+        colours+=("$(pixel_at "$1" ${CENTRE[Indicator$k]})")
     done
     echo "${colours[*]}"
+}
+
+# The rectangle "width height left top" of the instruction's first letters,
+# which lie left of the congratulation; moved by DX and DY when given.
+instruction_start() {
+    local dx=${1:-0} dy=${2:-0} instruction congratulation
+    read -r -a instruction <<<"${RECT[Label1]}"
+    read -r -a congratulation <<<"${RECT[LabelDoskonale]}"
+    echo "$((congratulation[2] - instruction[2] - 1)) ${instruction[1]}" \
+        "$((instruction[2] + dx)) $((instruction[3] + dy))"
 }
 
 # After a perfect check: seven yellow circles, the instruction gone and the
@@ -163,6 +199,6 @@ expect_perfect_screen() {
     done
     [ "$colours" = "$yellow" ] || fail "circles are $colours, expected seven yellow"
     # The instruction's first letters lie left of the congratulation: no red there now.
-    [ "$(red_pixels_in "$shot" 19 24 60 8)" -eq 0 ] || fail "the instruction is still shown"
-    [ "$(red_pixels_in "$shot" 233 44 80 6)" -gt 400 ] || fail "\"Doskonale !!!\" is not shown"
+    [ "$(red_pixels_in "$shot" $(instruction_start))" -eq 0 ] || fail "the instruction is still shown"
+    [ "$(red_pixels_in "$shot" ${RECT[LabelDoskonale]})" -gt 400 ] || fail "\"Doskonale !!!\" is not shown"
 }

@@ -18,7 +18,7 @@ check_window_place
 screenshot "$work/start.png"
 [ "$(circle_colours "$work/start.png")" = "255,255,255 255,255,255 255,255,255 255,255,255 255,255,255 255,255,255 255,255,255" ] ||
     fail "the circles do not start white"
-[ "$(red_pixels_in "$work/start.png" 19 24 60 8)" -gt 0 ] || fail "the instruction is not shown at start"
+[ "$(red_pixels_in "$work/start.png" $(instruction_start))" -gt 0 ] || fail "the instruction is not shown at start"
 answer_all_and_check
 expect_perfect_screen "$work/perfect.png"
 xdotool windowfocus --sync "$WINDOW" key Escape

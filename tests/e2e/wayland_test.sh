@@ -145,7 +145,7 @@ done
 instruction_red=0
 for tries in $(seq 1 100); do
     red_pixels_on_screen >/dev/null
-    instruction_red=$(red_pixels_in "$work/last-screen.png" 19 24 $((${corner%,*} + 60)) $((${corner#*,} + 8)))
+    instruction_red=$(red_pixels_in "$work/last-screen.png" $(instruction_start "${corner%,*}" "${corner#*,}"))
     [ "$instruction_red" -gt 0 ] && break
     sleep 0.05
 done

@@ -28,6 +28,12 @@ using namespace nazwij;
 
 namespace {
 
+// The text control with this name, as the layout names it.
+TStaticText* Label(const TForm1& form, const char* name)
+{
+    return form.Client()->findChild<TStaticText*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
 struct TOptions {
     long long Events = 20000;
     std::uint64_t Seed = 1;
@@ -290,10 +296,10 @@ private:
         const TEdition* edition = EditionForKey(windows_ % 2 == 0 ? "owady" : "wildbirds");
         ++windows_;
         form_.reset();
-        TFormCreation creation = TForm1::Create(*edition, ResourcePictures(edition->Pictures));
-        if (!creation.Form)
+        std::unique_ptr<TForm1> created = TForm1::Create(*edition, ResourcePictures(edition->Pictures));
+        if (!created)
             return false;
-        form_ = std::move(creation.Form);
+        form_ = std::move(created);
         form_->ShowAtStart();
         if (!QTest::qWaitForWindowActive(form_.get()))
             return false;
@@ -305,9 +311,10 @@ private:
     std::vector<QWidget*> Controls() const
     {
         TForm1& form = *form_;
-        std::vector<QWidget*> controls{form.ButtonNastepny, form.ButtonSprawdz, form.ButtonWyczysc,
-                                       form.ButtonZakoncz, form.Label1,         form.Label2,
-                                       form.LabelDoskonale, form.Label11,       form.Label12};
+        std::vector<QWidget*> controls{form.ButtonNastepny(), form.ButtonSprawdz(), form.ButtonWyczysc(),
+                                       form.ButtonZakoncz()};
+        for (const char* name : {"Label1", "Label2", "LabelDoskonale", "Label11", "Label12"})
+            controls.push_back(Label(form, name));
         for (int k = 1; k <= PictureCount; ++k) {
             controls.push_back(form.Edit(k));
             controls.push_back(form.Image(k));
@@ -329,7 +336,7 @@ private:
 
     std::array<QAbstractButton*, 4> Buttons() const
     {
-        return {form_->ButtonNastepny, form_->ButtonSprawdz, form_->ButtonWyczysc, form_->ButtonZakoncz};
+        return {form_->ButtonNastepny(), form_->ButtonSprawdz(), form_->ButtonWyczysc(), form_->ButtonZakoncz()};
     }
 
     QAbstractButton* FocusedButton() const
@@ -352,9 +359,9 @@ private:
     // field texts are read before the press, as the check handler reads them.
     void Expect(QAbstractButton* button)
     {
-        if (button == form_->ButtonNastepny) {
+        if (button == form_->ButtonNastepny()) {
             expected_.Picture = expected_.Picture % PictureCount + 1;
-        } else if (button == form_->ButtonSprawdz) {
+        } else if (button == form_->ButtonSprawdz()) {
             int score = 0;
             for (int k = 1; k <= PictureCount; ++k) {
                 const bool right = ToText(form_->Edit(k)->text()) == form_->Quiz().Answers().at(k - 1);
@@ -366,10 +373,10 @@ private:
                 expected_.Perfect = true;
                 ++perfectRuns_;
             }
-        } else if (button == form_->ButtonWyczysc) {
+        } else if (button == form_->ButtonWyczysc()) {
             expected_.Picture = 1;
             expected_.Circles.fill(TColour::clWhite);
-        } else if (button == form_->ButtonZakoncz) {
+        } else if (button == form_->ButtonZakoncz()) {
             closing_ = true;
         }
     }
@@ -408,9 +415,9 @@ private:
                     answer += QLatin1Char(' ');
                 TypeInto(answer);
             });
-            script_.push_back([this] { Click(form_->ButtonNastepny); });
+            script_.push_back([this] { Click(form_->ButtonNastepny()); });
         }
-        script_.push_back([this] { Click(form_->ButtonSprawdz); });
+        script_.push_back([this] { Click(form_->ButtonSprawdz()); });
     }
 
     void Click(QWidget* widget)
@@ -451,8 +458,8 @@ private:
             // lives long enough for texts and marks to build up.
             const std::vector<QWidget*> controls = Controls();
             QWidget* control = controls.at(Between(0, int(controls.size()) - 1));
-            if (control == form.ButtonZakoncz && !Chance(5))
-                control = form.ButtonSprawdz;
+            if (control == form.ButtonZakoncz() && !Chance(5))
+                control = form.ButtonSprawdz();
             Click(control);
             break;
         }
@@ -583,13 +590,15 @@ private:
             const bool silver = base == QColor(192, 192, 192);
             if (silver == (k == current))
                 return "field " + std::to_string(k) + " has the wrong background colour";
-            if (form.IndicatorColour(k) != expected_.Circles.at(k - 1))
+            if (form.IndicatorRow()->Colour(k) != expected_.Circles.at(k - 1))
                 return "circle " + std::to_string(k) + " has the wrong colour";
             if (form.Quiz().Results().at(k - 1) != expected_.Results.at(k - 1))
                 return "mark " + std::to_string(k) + " differs from the field's text";
         }
-        if (form.Quiz().Perfect() != expected_.Perfect || form.LabelDoskonale->isVisible() != expected_.Perfect ||
-            form.Label1->isVisible() == expected_.Perfect || form.Label2->isVisible() == expected_.Perfect)
+        if (form.Quiz().Perfect() != expected_.Perfect ||
+            Label(form, "LabelDoskonale")->isVisible() != expected_.Perfect ||
+            Label(form, "Label1")->isVisible() == expected_.Perfect ||
+            Label(form, "Label2")->isVisible() == expected_.Perfect)
             return "the congratulation does not match the marks";
         if (QWidget* focus = QApplication::focusWidget(); focus && !focus->isEnabled())
             return "the focus is on a closed control";

@@ -28,9 +28,9 @@ private slots:
         // One key event carrying the whole text, as an input method delivers a
         // long composition.
         QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key_unknown, text, Qt::NoModifier);
-        QCOMPARE(form->Edit1->text().size(), text.size());
+        QCOMPARE(form->Edit(1)->text().size(), text.size());
         TypeText(*form, QStringLiteral("ab"));
-        QCOMPARE(form->Edit1->text().size(), text.size() + 2);
+        QCOMPARE(form->Edit(1)->text().size(), text.size() + 2);
     }
 };
 

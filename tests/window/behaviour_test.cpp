@@ -18,7 +18,7 @@ void TypeAllAnswers(TForm1& form, int wrongPicture = 0)
 {
     for (int k = 1; k <= PictureCount; ++k) {
         if (k > 1) {
-            Click(form.ButtonNastepny);
+            Click(form.ButtonNastepny());
             Click(form.Edit(k));
         }
         TypeText(form, k == wrongPicture ? Answer(k) + QLatin1Char(' ') : Answer(k));
@@ -38,22 +38,22 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeText(*form, QStringLiteral("ab"));
-        Click(form->ButtonNastepny);
+        Click(form->ButtonNastepny());
         QTRY_COMPARE(PictureOnScreen(*form), 2);
-        QVERIFY(!form->Edit1->isEnabled());
-        QVERIFY(form->Edit2->isEnabled());
-        QCOMPARE(ScreenPixel(*form, form->Edit1->geometry().center()), Rgb(TColour::clSilver));
-        QCOMPARE(ScreenPixel(*form, form->Edit2->geometry().center()), form->palette().color(QPalette::Base));
+        QVERIFY(!form->Edit(1)->isEnabled());
+        QVERIFY(form->Edit(2)->isEnabled());
+        QCOMPARE(ScreenPixel(*form, form->Edit(1)->geometry().center()), Rgb(TColour::clSilver));
+        QCOMPARE(ScreenPixel(*form, form->Edit(2)->geometry().center()), form->palette().color(QPalette::Base));
         // The closed field keeps what was typed and shows it, and the focus
         // stays on the button.
-        QCOMPARE(form->Edit1->text(), QStringLiteral("ab"));
-        const QImage field = ScreenImage(*form).copy(form->Edit1->geometry().adjusted(3, 3, -3, -3));
+        QCOMPARE(form->Edit(1)->text(), QStringLiteral("ab"));
+        const QImage field = ScreenImage(*form).copy(form->Edit(1)->geometry().adjusted(3, 3, -3, -3));
         int dark = 0;
         for (int y = 0; y < field.height(); ++y)
             for (int x = 0; x < field.width(); ++x)
                 dark += field.pixelColor(x, y).value() < 128 ? 1 : 0;
         QVERIFY2(dark > 5, "the closed field's text cannot be seen");
-        QCOMPARE(QApplication::focusWidget(), form->ButtonNastepny);
+        QCOMPARE(QApplication::focusWidget(), form->ButtonNastepny());
     }
 
     void SevenNextsComeBackToTheFirstPicture()
@@ -61,7 +61,7 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         for (int step = 1; step <= PictureCount; ++step) {
-            Click(form->ButtonNastepny);
+            Click(form->ButtonNastepny());
             const int expected = step % PictureCount + 1;
             QTRY_COMPARE(PictureOnScreen(*form), expected);
             for (int k = 1; k <= PictureCount; ++k)
@@ -73,15 +73,15 @@ private slots:
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         // No events are processed between the click and the look at the
         // screen: the circles must have been drawn inside the handler.
         const QImage screen = ScreenImage(*form);
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))), Rgb(TColour::clRed));
-        QVERIFY(form->Label1->isVisible());
-        QVERIFY(form->Label2->isVisible());
-        QVERIFY(!form->LabelDoskonale->isVisible());
+        QVERIFY(Label(*form, "Label1")->isVisible());
+        QVERIFY(Label(*form, "Label2")->isVisible());
+        QVERIFY(!Label(*form, "LabelDoskonale")->isVisible());
         QCOMPARE(PictureOnScreen(*form), 1);
     }
 
@@ -90,18 +90,18 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeAllAnswers(*form);
-        QCOMPARE(form->Edit7->text(), Answer(7));
-        Click(form->ButtonSprawdz);
+        QCOMPARE(form->Edit(7)->text(), Answer(7));
+        Click(form->ButtonSprawdz());
         const QImage screen = ScreenImage(*form);
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))),
                      Rgb(TColour::clYellow));
-        QVERIFY(!form->Label1->isVisible());
-        QVERIFY(!form->Label2->isVisible());
-        QVERIFY(form->LabelDoskonale->isVisible());
+        QVERIFY(!Label(*form, "Label1")->isVisible());
+        QVERIFY(!Label(*form, "Label2")->isVisible());
+        QVERIFY(Label(*form, "LabelDoskonale")->isVisible());
         // The red congratulation covers the place of the instruction.
-        QTRY_COMPARE(ScreenPixel(*form, {form->LabelDoskonale->x() + 4, form->LabelDoskonale->y() + 20}),
-                     Rgb(TColour::clRed));
+        const QPoint congratulation = Label(*form, "LabelDoskonale")->pos();
+        QTRY_COMPARE(ScreenPixel(*form, congratulation + QPoint(4, 20)), Rgb(TColour::clRed));
         QCOMPARE(PictureOnScreen(*form), 7);
     }
 
@@ -118,11 +118,11 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeAllAnswers(*form, wrong);
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(k == wrong ? TColour::clRed : TColour::clYellow));
-        QVERIFY(form->Label1->isVisible());
-        QVERIFY(!form->LabelDoskonale->isVisible());
+        QVERIFY(Label(*form, "Label1")->isVisible());
+        QVERIFY(!Label(*form, "LabelDoskonale")->isVisible());
     }
 
     void CirclesKeepTheirOwnColoursWhenRepainted()
@@ -130,10 +130,11 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeAllAnswers(*form, 3);
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         // The last circle drawn was yellow; the red third one must stay red
         // when the whole window is painted again (as after being uncovered).
-        QCOMPARE(form->IndicatorFill(), TColour::clYellow);
+        QCOMPARE(form->IndicatorRow()->Colour(PictureCount), TColour::clYellow);
+        QCOMPARE(form->IndicatorRow()->Colour(3), TColour::clRed);
         form->Client()->repaint();
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(k == 3 ? TColour::clRed : TColour::clYellow));
@@ -144,9 +145,9 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeAllAnswers(*form);
-        Click(form->ButtonSprawdz);
-        QVERIFY(form->LabelDoskonale->isVisible());
-        Click(form->ButtonWyczysc);
+        Click(form->ButtonSprawdz());
+        QVERIFY(Label(*form, "LabelDoskonale")->isVisible());
+        Click(form->ButtonWyczysc());
         const QImage screen = ScreenImage(*form);
         for (int k = 1; k <= PictureCount; ++k) {
             QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))), Rgb(TColour::clWhite));
@@ -154,14 +155,14 @@ private slots:
             QCOMPARE(form->Edit(k)->isEnabled(), k == 1);
         }
         QTRY_COMPARE(PictureOnScreen(*form), 1);
-        QCOMPARE(ScreenPixel(*form, form->Edit7->geometry().center()), Rgb(TColour::clSilver));
-        QCOMPARE(ScreenPixel(*form, form->Edit1->geometry().center()), form->palette().color(QPalette::Base));
-        QVERIFY(form->LabelDoskonale->isVisible());
-        QVERIFY(!form->Label1->isVisible());
+        QCOMPARE(ScreenPixel(*form, form->Edit(7)->geometry().center()), Rgb(TColour::clSilver));
+        QCOMPARE(ScreenPixel(*form, form->Edit(1)->geometry().center()), form->palette().color(QPalette::Base));
+        QVERIFY(Label(*form, "LabelDoskonale")->isVisible());
+        QVERIFY(!Label(*form, "Label1")->isVisible());
         // A later wrong check does not take the congratulation back either.
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         QCOMPARE(ScreenPixel(*form, IndicatorCentre(1)), Rgb(TColour::clRed));
-        QVERIFY(form->LabelDoskonale->isVisible());
+        QVERIFY(Label(*form, "LabelDoskonale")->isVisible());
     }
 
     void UndoAfterClearDoesNotBringBackTheOldAnswer()
@@ -169,25 +170,25 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeText(*form, QStringLiteral("mucha"));
-        Click(form->ButtonWyczysc);
-        form->Edit1->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(form->Edit1->hasFocus());
+        Click(form->ButtonWyczysc());
+        form->Edit(1)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(form->Edit(1)->hasFocus());
         PressKey(*form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->Edit1->text(), QString());
+        QCOMPARE(form->Edit(1)->text(), QString());
     }
 
     void ClearRestartsTheCycleAtTheFirstPicture()
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        Click(form->ButtonNastepny);
-        Click(form->ButtonNastepny);
+        Click(form->ButtonNastepny());
+        Click(form->ButtonNastepny());
         QTRY_COMPARE(PictureOnScreen(*form), 3);
-        Click(form->ButtonWyczysc);
+        Click(form->ButtonWyczysc());
         QTRY_COMPARE(PictureOnScreen(*form), 1);
-        Click(form->ButtonNastepny);
+        Click(form->ButtonNastepny());
         QTRY_COMPARE(PictureOnScreen(*form), 2);
-        QVERIFY(form->Edit2->isEnabled());
+        QVERIFY(form->Edit(2)->isEnabled());
     }
 
     void CheckMidwayLeavesThePictureAndMarksUnvisitedFieldsWrong()
@@ -195,15 +196,15 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         TypeText(*form, Answer(1));
-        Click(form->ButtonNastepny);
-        Click(form->Edit2);
+        Click(form->ButtonNastepny());
+        Click(form->Edit(2));
         TypeText(*form, Answer(2));
-        Click(form->ButtonNastepny);
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonNastepny());
+        Click(form->ButtonSprawdz());
         for (int k = 1; k <= PictureCount; ++k)
             QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(k <= 2 ? TColour::clYellow : TColour::clRed));
         QTRY_COMPARE(PictureOnScreen(*form), 3);
-        QVERIFY(form->Edit3->isEnabled());
+        QVERIFY(form->Edit(3)->isEnabled());
     }
 };
 

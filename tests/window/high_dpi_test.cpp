@@ -45,8 +45,8 @@ private slots:
         QCOMPARE(image.width(), qRound(form->width() * factor));
         QCOMPARE(image.height(), qRound(form->height() * factor));
         // The layout in logical pixels is the same as at 96 per inch.
-        QCOMPARE(form->Edit1->geometry(), QRect(395, 16, 121, 28));
-        QCOMPARE(form->Image1->PictureRect(), QRect(72, 35, 96, 106));
+        QCOMPARE(form->Edit(1)->geometry(), ToQRect(ControlPlace("Edit1")->WithGlossary));
+        QCOMPARE(form->Image(1)->PictureRect(), QRect(72, 35, 96, 106));
     }
 
     void PictureEdgeIsSharpAtDeviceResolution()
@@ -55,7 +55,7 @@ private slots:
         QVERIFY(form);
         const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         const QImage image = Rendered(*form);
-        const QRect picture = form->Image1->PictureRect().translated(form->Image1->pos());
+        const QRect picture = form->Image(1)->PictureRect().translated(form->Image(1)->pos());
         const int row = qRound((picture.top() + picture.height() / 2) * factor);
         const QColor face = form->palette().color(QPalette::Window);
         // Walk across the left edge: face, at most one blended pixel, picture.
@@ -77,7 +77,7 @@ private slots:
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        Click(form->ButtonSprawdz);
+        Click(form->ButtonSprawdz());
         for (int k = 1; k <= PictureCount; ++k) {
             QCOMPARE(RenderedPixel(*form, IndicatorCentre(k)), Rgb(TColour::clRed));
             // Just left of each circle the face shows.

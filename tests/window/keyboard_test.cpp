@@ -23,15 +23,15 @@ private slots:
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        const QWidget* forward[] = {form->ButtonNastepny, form->ButtonWyczysc, form->ButtonZakoncz,
-                                    form->ButtonSprawdz, form->Edit1, form->ButtonNastepny};
-        QCOMPARE(Focus(), form->Edit1);
+        const QWidget* forward[] = {form->ButtonNastepny(), form->ButtonWyczysc(), form->ButtonZakoncz(),
+                                    form->ButtonSprawdz(), form->Edit(1), form->ButtonNastepny()};
+        QCOMPARE(Focus(), form->Edit(1));
         for (const QWidget* expected : forward) {
             PressKey(*form, Qt::Key_Tab);
             QCOMPARE(Focus(), expected);
         }
-        const QWidget* backward[] = {form->Edit1, form->ButtonSprawdz, form->ButtonZakoncz, form->ButtonWyczysc,
-                                     form->ButtonNastepny};
+        const QWidget* backward[] = {form->Edit(1), form->ButtonSprawdz(), form->ButtonZakoncz(), form->ButtonWyczysc(),
+                                     form->ButtonNastepny()};
         for (const QWidget* expected : backward) {
             PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(Focus(), expected);
@@ -42,13 +42,13 @@ private slots:
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        Click(form->ButtonNastepny);
-        Click(form->ButtonNastepny);
-        QCOMPARE(Focus(), form->ButtonNastepny);
+        Click(form->ButtonNastepny());
+        Click(form->ButtonNastepny());
+        QCOMPARE(Focus(), form->ButtonNastepny());
         PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), form->Edit3);
+        QCOMPARE(Focus(), form->Edit(3));
         PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), form->ButtonSprawdz);
+        QCOMPARE(Focus(), form->ButtonSprawdz());
     }
 
     void TabSelectsTheFieldsTextAndClickingDoesNot()
@@ -58,17 +58,17 @@ private slots:
         TypeText(*form, QStringLiteral("komar"));
         PressKey(*form, Qt::Key_Tab);
         PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), form->Edit1);
-        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("komar"));
+        QCOMPARE(Focus(), form->Edit(1));
+        QCOMPARE(form->Edit(1)->selectedText(), QStringLiteral("komar"));
         // Typing now replaces the selected text.
         TypeText(*form, QStringLiteral("m"));
-        QCOMPARE(form->Edit1->text(), QStringLiteral("m"));
+        QCOMPARE(form->Edit(1)->text(), QStringLiteral("m"));
 
         TypeText(*form, QStringLiteral("ucha"));
-        Click(form->ButtonSprawdz);
-        Click(form->Edit1);
-        QCOMPARE(Focus(), form->Edit1);
-        QVERIFY(!form->Edit1->hasSelectedText());
+        Click(form->ButtonSprawdz());
+        Click(form->Edit(1));
+        QCOMPARE(Focus(), form->Edit(1));
+        QVERIFY(!form->Edit(1)->hasSelectedText());
     }
 
     void EscClosesTheWindowWhereverTheFocusIs_data()
@@ -84,8 +84,9 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         QWidget* target = nullptr;
-        const std::pair<const char*, QWidget*> controls[] = {
-            {"Edit1", form->Edit1}, {"ButtonSprawdz", form->ButtonSprawdz}, {"ButtonNastepny", form->ButtonNastepny}};
+        const std::pair<const char*, QWidget*> controls[] = {{"Edit1", form->Edit(1)},
+                                                             {"ButtonSprawdz", form->ButtonSprawdz()},
+                                                             {"ButtonNastepny", form->ButtonNastepny()}};
         for (const auto& [name, widget] : controls)
             if (focus == QLatin1String(name))
                 target = widget;
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(Focus(), target);
         TypeText(*form, QStringLiteral("x"));
         int closes = 0;
-        connect(form->ButtonZakoncz, &QAbstractButton::clicked, this, [&closes] { ++closes; });
+        connect(form->ButtonZakoncz(), &QAbstractButton::clicked, this, [&closes] { ++closes; });
         PressKey(*form, Qt::Key_Escape);
         QCOMPARE(closes, 1);
         QVERIFY(!form->isVisible());
@@ -115,8 +116,8 @@ private slots:
         TypeText(*form, QStringLiteral("ab"));
         PressKey(*form, Qt::Key_Escape, modifiers);
         QVERIFY(form->isVisible());
-        QCOMPARE(form->Edit1->text(), QStringLiteral("ab"));
-        QCOMPARE(Focus(), form->Edit1);
+        QCOMPARE(form->Edit(1)->text(), QStringLiteral("ab"));
+        QCOMPARE(Focus(), form->Edit(1));
     }
 
     void EnterInAFieldDoesNothing()
@@ -127,10 +128,10 @@ private slots:
         PressKey(*form, Qt::Key_Return);
         PressKey(*form, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(form->isVisible());
-        QCOMPARE(Focus(), form->Edit1);
+        QCOMPARE(Focus(), form->Edit(1));
         QCOMPARE(form->Quiz().CurrentPicture(), 1);
         QCOMPARE(ScreenPixel(*form, IndicatorCentre(1)), Rgb(TColour::clWhite));
-        QCOMPARE(form->Edit1->text(), ToQString(TestAnswers[0]));
+        QCOMPARE(form->Edit(1)->text(), ToQString(TestAnswers[0]));
     }
 
     void SpaceAndEnterPressTheFocusedButton_data()
@@ -146,13 +147,13 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         PressKey(*form, Qt::Key_Tab);
-        QCOMPARE(Focus(), form->ButtonNastepny);
+        QCOMPARE(Focus(), form->ButtonNastepny());
         PressKey(*form, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QTRY_COMPARE(PictureOnScreen(*form), 2);
         // Check with the keyboard too: Tab three times reaches the check button.
         for (int step = 0; step < 3; ++step)
             PressKey(*form, Qt::Key_Tab);
-        QCOMPARE(Focus(), form->ButtonSprawdz);
+        QCOMPARE(Focus(), form->ButtonSprawdz());
         PressKey(*form, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(ScreenPixel(*form, IndicatorCentre(1)), Rgb(TColour::clRed));
     }
@@ -161,14 +162,14 @@ private slots:
     {
         const auto form = ShowTestForm();
         QVERIFY(form);
-        Click(form->ButtonNastepny);
-        QCOMPARE(Focus(), form->ButtonNastepny);
+        Click(form->ButtonNastepny());
+        QCOMPARE(Focus(), form->ButtonNastepny());
         TypeText(*form, QStringLiteral("kot"));
         for (int k = 1; k <= PictureCount; ++k)
             QVERIFY(form->Edit(k)->text().isEmpty());
         PressKey(*form, Qt::Key_Space);
         QTRY_COMPARE(PictureOnScreen(*form), 3);
-        QCOMPARE(Focus(), form->ButtonNastepny);
+        QCOMPARE(Focus(), form->ButtonNastepny());
     }
 
     void ArrowsOnAButtonMoveTheFocus_data()
@@ -190,10 +191,10 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         const auto named = [&form](const QString& name) -> QWidget* {
-            const std::pair<const char*, QWidget*> controls[] = {{"Edit1", form->Edit1},
-                                                                 {"ButtonNastepny", form->ButtonNastepny},
-                                                                 {"ButtonWyczysc", form->ButtonWyczysc},
-                                                                 {"ButtonSprawdz", form->ButtonSprawdz}};
+            const std::pair<const char*, QWidget*> controls[] = {{"Edit1", form->Edit(1)},
+                                                                 {"ButtonNastepny", form->ButtonNastepny()},
+                                                                 {"ButtonWyczysc", form->ButtonWyczysc()},
+                                                                 {"ButtonSprawdz", form->ButtonSprawdz()}};
             for (const auto& [controlName, widget] : controls)
                 if (name == QLatin1String(controlName))
                     return widget;
@@ -217,7 +218,7 @@ private slots:
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
             PressKey(*form, key);
         QCOMPARE(form->Client()->pos(), before);
-        QCOMPARE(Focus(), form->Edit1);
+        QCOMPARE(Focus(), form->Edit(1));
     }
 };
 

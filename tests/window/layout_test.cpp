@@ -22,20 +22,10 @@ struct TPlace {
     TWidth Width = TWidth::Fixed;
 };
 
+// The control with this object name, found the way a tool finds it.
 QWidget* ControlNamed(const TForm1& form, const QString& name)
 {
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"Image1", form.Image1}, {"Image7", form.Image7}, {"Label1", form.Label1}, {"Label2", form.Label2},
-        {"Label3", form.Label3}, {"Label4", form.Label4}, {"Label10", form.Label10},
-        {"LabelDoskonale", form.LabelDoskonale}, {"Label11", form.Label11}, {"Label12", form.Label12},
-        {"Edit1", form.Edit1}, {"Edit4", form.Edit4}, {"Edit7", form.Edit7},
-        {"ButtonNastepny", form.ButtonNastepny}, {"ButtonWyczysc", form.ButtonWyczysc},
-        {"ButtonZakoncz", form.ButtonZakoncz}, {"ButtonSprawdz", form.ButtonSprawdz},
-    };
-    for (const auto& [controlName, widget] : controls)
-        if (name == QLatin1String(controlName))
-            return widget;
-    return nullptr;
+    return form.Client()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 // Where a label's text leaves ink, relative to the label, found by drawing it
@@ -154,14 +144,34 @@ private slots:
         QCOMPARE(widget->geometry(), rect);
     }
 
+    // Every control of the design is there by its name, stacked in the
+    // design's order: later ones lie above earlier ones.
+    void ControlsAreNamedAndStackedInOrder()
+    {
+        const auto form = ShowTestForm();
+        QVERIFY(form);
+        QStringList names;
+        for (const QObject* child : form->Client()->children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        const QStringList expected{
+            "Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7",
+            "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+            "LabelDoskonale", "Label12", "Label11",
+            "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+            "ButtonNastepny", "ButtonWyczysc", "ButtonZakoncz", "ButtonSprawdz", "IndicatorRow",
+        };
+        QCOMPARE(names, expected);
+    }
+
     void GlossaryShowsOnlyInGlossaryEditions()
     {
         const auto withGlossary = ShowTestForm(GlossaryEdition);
         const auto plain = ShowTestForm(PlainEdition);
         QVERIFY(withGlossary && plain);
-        QVERIFY(withGlossary->Label3->isVisible());
-        QCOMPARE(withGlossary->Label3->text(), QStringLiteral("Słowniczek"));
-        QVERIFY(!plain->Label3->isVisible());
+        QVERIFY(Label(*withGlossary, "Label3")->isVisible());
+        QCOMPARE(Label(*withGlossary, "Label3")->text(), QStringLiteral("Słowniczek"));
+        QVERIFY(!Label(*plain, "Label3")->isVisible());
         for (int j = 1; j <= PictureCount; ++j) {
             QVERIFY(withGlossary->GlossaryLabel(j)->isVisible());
             QCOMPARE(withGlossary->GlossaryLabel(j)->text(), ToQString(TestGlossary[j - 1]));
@@ -237,9 +247,9 @@ private slots:
     void EveryTextFitsItsBox()
     {
         QFETCH(const TEdition*, edition);
-        TFormCreation creation = TForm1::Create(*edition, TestPictures());
-        QVERIFY(creation.Form);
-        TForm1& form = *creation.Form;
+        std::unique_ptr<TForm1> created = TForm1::Create(*edition, TestPictures());
+        QVERIFY(created);
+        TForm1& form = *created;
         form.ShowAtStart();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto labels = form.Client()->findChildren<TStaticText*>();
@@ -268,7 +278,7 @@ private slots:
             QVERIFY2(metrics.height() + 4 <= button->height(), qPrintable(button->text()));
         }
         // Every answer word of the edition fits in an answer field without scrolling.
-        QLineEdit* field = form.Edit1;
+        QLineEdit* field = form.Edit(1);
         for (const std::u32string_view answer : edition->Answers) {
             field->setText(ToQString(answer));
             field->setCursorPosition(0);
@@ -335,10 +345,10 @@ private slots:
             QCOMPARE(ScreenPixel(*form, {circle.center().x(), circle.top() - 1}),
                      form->palette().color(QPalette::Window));
         }
-        QVERIFY(form->Label1->isVisible());
-        QVERIFY(form->Label2->isVisible());
-        QVERIFY(!form->LabelDoskonale->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QVERIFY(Label(*form, "Label1")->isVisible());
+        QVERIFY(Label(*form, "Label2")->isVisible());
+        QVERIFY(!Label(*form, "LabelDoskonale")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->Edit(1));
     }
 
     void PictureSitsCentredAtNaturalSize_data()
@@ -377,13 +387,13 @@ private slots:
             const std::vector<std::uint8_t> bytes = SolidRectanglePicture(2600, 2000, 1000, {200, 30, 30});
             return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
         };
-        TFormCreation creation = TForm1::Create(GlossaryEdition, source);
-        QVERIFY(creation.Form);
-        TForm1& form = *creation.Form;
+        std::unique_ptr<TForm1> created = TForm1::Create(GlossaryEdition, source);
+        QVERIFY(created);
+        TForm1& form = *created;
         form.ShowAtStart();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.Image1->PictureRect(), QRect(-4, -7, 250, 192));
-        const QRect box = form.Image1->geometry();
+        QCOMPARE(form.Image(1)->PictureRect(), QRect(-4, -7, 250, 192));
+        const QRect box = form.Image(1)->geometry();
         QCOMPARE(ScreenPixel(form, box.topLeft()), PictureColour(1));
         QCOMPARE(ScreenPixel(form, box.bottomRight()), PictureColour(1));
         QCOMPARE(ScreenPixel(form, box.topLeft() - QPoint(1, 0)), form.palette().color(QPalette::Window));
@@ -398,8 +408,8 @@ private slots:
         QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
         QVERIFY(form->verticalScrollBar()->isVisible());
         QCOMPARE(form->Client()->size(), ControlsExtent);
-        QCOMPARE(form->Edit1->geometry(), QRect(395, 16, 121, 28));
-        QCOMPARE(form->ButtonSprawdz->geometry(), QRect(408, 288, 97, 33));
+        QCOMPARE(form->Edit(1)->geometry(), QRect(395, 16, 121, 28));
+        QCOMPARE(form->ButtonSprawdz()->geometry(), QRect(408, 288, 97, 33));
         form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
         QCOMPARE(form->Client()->x(), -(ControlsExtent.width() - form->viewport()->width()));
         // Growing back hides the scroll bars.

@@ -61,17 +61,17 @@ private slots:
     void AllSevenPicturesAreReadOnceWhileTheWindowIsMade()
     {
         std::vector<int> reads;
-        TFormCreation creation = TForm1::Create(GlossaryEdition, [&reads](int k) {
+        std::unique_ptr<TForm1> created = TForm1::Create(GlossaryEdition, [&reads](int k) {
             reads.push_back(k);
             return TestPictureBytes(k);
         });
-        QVERIFY(creation.Form);
-        QVERIFY(!creation.Form->isVisible());
+        QVERIFY(created);
+        QVERIFY(!created->isVisible());
         QCOMPARE(reads, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-        creation.Form->ShowAtStart();
-        QVERIFY(QTest::qWaitForWindowExposed(creation.Form.get()));
-        Click(creation.Form->ButtonNastepny);
-        QTRY_COMPARE(PictureOnScreen(*creation.Form), 2);
+        created->ShowAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(created.get()));
+        Click(created->ButtonNastepny());
+        QTRY_COMPARE(PictureOnScreen(*created), 2);
         QCOMPARE(reads.size(), std::size_t(7));
     }
 
@@ -126,10 +126,10 @@ private slots:
         bool focusInFirstField = false;
         const int status = RunAndThen(GlossaryEdition, TestPictures(), [&](TForm1& form) {
             shownAt = form.frameGeometry().topLeft();
-            focusInFirstField = form.focusWidget() == form.Edit1;
+            focusInFirstField = form.focusWidget() == form.Edit(1);
             TypeText(form, QStringLiteral("mucha"));
             switch (way) {
-            case 0: Click(form.ButtonZakoncz); break;
+            case 0: Click(form.ButtonZakoncz()); break;
             case 1: PressKey(form, Qt::Key_Escape); break;
             case 2: form.windowHandle()->close(); break;
             default: std::raise(way); break;

@@ -2,6 +2,7 @@
 // person does: through its pixels and real key and mouse events.
 #pragma once
 
+#include "colours.h"
 #include "main_window.h"
 #include "metafile_fixtures.h"
 #include "program.h"
@@ -73,13 +74,13 @@ inline void PrepareTestApplication()
 // A fresh window, shown and active, as a program shows it at start.
 inline std::unique_ptr<TForm1> ShowTestForm(const TEdition& edition = GlossaryEdition)
 {
-    TFormCreation creation = TForm1::Create(edition, TestPictures());
-    if (!creation.Form)
+    std::unique_ptr<TForm1> created = TForm1::Create(edition, TestPictures());
+    if (!created)
         return nullptr;
-    creation.Form->ShowAtStart();
-    if (!QTest::qWaitForWindowActive(creation.Form.get()))
+    created->ShowAtStart();
+    if (!QTest::qWaitForWindowActive(created.get()))
         return nullptr;
-    return std::move(creation.Form);
+    return created;
 }
 
 // What the window shows on the screen now: the contents of its backing store,
@@ -103,17 +104,23 @@ inline QPoint IndicatorCentre(int k)
     return TForm1::IndicatorRect(k).center();
 }
 
+// A fixed colour as Qt's colour.
 inline QColor Rgb(TColour colour)
 {
-    const TRgb rgb = RgbOf(colour);
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+    return ColourOf(colour, QPalette());
+}
+
+// The text control with this name, as the layout names it.
+inline TStaticText* Label(const TForm1& form, const char* name)
+{
+    return form.Client()->findChild<TStaticText*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 // The number of the picture on show, found from the pixel at the middle of
 // the picture box; 0 when it shows none of the seven.
 inline int PictureOnScreen(const TForm1& form)
 {
-    const QRect box = form.Image1->geometry();
+    const QRect box = form.Image(1)->geometry();
     const QColor seen = ScreenPixel(form, box.center());
     for (int k = 1; k <= PictureCount; ++k)
         if (seen == PictureColour(k))

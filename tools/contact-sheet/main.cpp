@@ -3,6 +3,7 @@
 // word under it, into one PNG for authors and reviewers. With --no-words the
 // sheet has numbers only, for reviewers who judge the pictures blind.
 #include "editions.h"
+#include "layout.h"
 #include "metafile.h"
 #include "metafile_player.h"
 
@@ -15,12 +16,13 @@
 
 namespace {
 
-constexpr int BoxWidth = 241;
-constexpr int BoxHeight = 177;
+// A picture box of the window, which is the same size in every edition.
+constexpr int BoxWidth = nazwij::ControlPlace("Image1")->Plain.Width;
+constexpr int BoxHeight = nazwij::ControlPlace("Image1")->Plain.Height;
 constexpr int Columns = 4;
 constexpr int Margin = 16;
 constexpr int WordHeight = 28;
-constexpr int PixelsPerInch = 96;
+constexpr int PixelsPerInch = 96; // the layout's resolution
 
 int Fail(const QString& message)
 {
