@@ -2,6 +2,7 @@
 // person does: through its pixels and real key and mouse events.
 #pragma once
 
+#include "design_colours.h"
 #include "main_window.h"
 #include "metafile_fixtures.h"
 #include "program.h"
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace nazwij::test {
 
@@ -103,10 +105,12 @@ inline QPoint IndicatorCentre(int k)
     return TForm1::IndicatorRect(k).center();
 }
 
+// A fixed colour as the design gives it (not as the code under test does);
+// a theme colour has none, and its invalid QColor matches no pixel.
 inline QColor Rgb(TColour colour)
 {
-    const TRgb rgb = RgbOf(colour);
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+    const std::optional<TRgb> rgb = DesignRgb(colour);
+    return rgb ? QColor(rgb->Red, rgb->Green, rgb->Blue) : QColor();
 }
 
 // The number of the picture on show, found from the pixel at the middle of
