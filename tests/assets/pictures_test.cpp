@@ -5,10 +5,12 @@
 #include "layout.h"
 #include "metafile.h"
 #include "metafile_records.h"
+#include "svg_to_wmf.h"
 #include "wmf_format.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 
 namespace nazwij {
 namespace {
@@ -119,6 +122,29 @@ TEST_P(EditionPictures, SourcesAreNamedAfterTheirAnswerWords)
     }
 }
 
+// The program asks for picture k at Pictures.ResourcePath(k): what it finds
+// there is, byte for byte, the converter's output for the drawing named after
+// answer k, not another number's or another edition's.
+TEST_P(EditionPictures, EachIsTheDrawingNamedAfterItsAnswer)
+{
+    const TEdition& edition = GetParam();
+    for (int k = 1; k <= PictureCount; ++k) {
+        SCOPED_TRACE(NameOf(edition, k));
+        std::string name = std::string(edition.Key);
+        name += '/';
+        name += std::to_string(k);
+        name += '-';
+        name += PlainWord(edition.Answers[static_cast<std::size_t>(k - 1)]);
+        name += ".svg";
+        QFile source(QStringLiteral(NAZWIJ_ASSETS_DIR "/") + QString::fromStdString(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
+        const TConversion conversion = ConvertSvgToWmf(source.readAll(), QString::fromStdString(name));
+        ASSERT_TRUE(std::holds_alternative<Bytes>(conversion)) << std::get<QString>(conversion).toStdString();
+        EXPECT_TRUE(std::get<Bytes>(conversion) == PictureBytes(edition, k))
+            << edition.Pictures.ResourcePath(k) << " is not the picture of " << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, EditionPictures, testing::ValuesIn(Editions),
                          [](const auto& info) { return std::string(info.param.Key); });
 
@@ -148,7 +174,6 @@ TEST(AllPictures, AgreedSizesAreExactAndTheRangesAreReachedAtBothEnds)
     }
 
     int narrowest = 10000, widest = 0, lowest = 10000, tallest = 0;
-    int pictures = 0;
     for (const TEdition& edition : Editions) {
         for (int k = 1; k <= PictureCount; ++k) {
             const TMetafileReadResult result = TMetafile::Read(PictureBytes(edition, k));
@@ -158,14 +183,28 @@ TEST(AllPictures, AgreedSizesAreExactAndTheRangesAreReachedAtBothEnds)
             widest = std::max(widest, size.Width);
             lowest = std::min(lowest, size.Height);
             tallest = std::max(tallest, size.Height);
-            ++pictures;
         }
     }
-    EXPECT_EQ(pictures, 63);
     EXPECT_EQ(narrowest, 74);
     EXPECT_EQ(widest, 218);
     EXPECT_EQ(lowest, 65);
     EXPECT_EQ(tallest, 175);
+}
+
+// What is embedded is exactly what the table asks for: the 63 pictures, one
+// per edition and number, and nothing else under the prefix.
+TEST(AllPictures, TheResourcesHoldExactlyTheSixtyThreeTheTableNames)
+{
+    std::set<std::string> embedded;
+    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        embedded.insert(it.next().toStdString());
+    std::set<std::string> named;
+    for (const TEdition& edition : Editions)
+        for (int k = 1; k <= PictureCount; ++k)
+            named.insert(edition.Pictures.ResourcePath(k));
+    EXPECT_EQ(embedded, named);
+    EXPECT_EQ(embedded.size(), 63u);
 }
 
 } // namespace

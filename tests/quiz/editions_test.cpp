@@ -130,11 +130,5 @@ TEST(Editions, PolishTextsAreExact)
     EXPECT_EQ(EditionForKey("critters")->Answers[1], U"\u017C\u00F3\u0142w");      // żółw
 }
 
-TEST(Editions, PicturesLiveUnderOnePrefixPerEdition)
-{
-    EXPECT_EQ(EditionForKey("owady")->Pictures.ResourcePath(1), ":/pictures/owady/1.wmf");
-    EXPECT_EQ(EditionForKey("savanna")->Pictures.ResourcePath(7), ":/pictures/savanna/7.wmf");
-}
-
 } // namespace
 } // namespace nazwij

@@ -1,11 +1,15 @@
 // Each row runs a sequence of operations on a fresh insects quiz and compares
 // the effect list of the last operation, and the state after it, whole: the
 // order of the effects is what the window relies on.
+#include "design_colours.h"
 #include "editions.h"
 #include "quiz_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,16 +165,22 @@ TEST(Quiz, StartsOnPictureOneWithNoMarks)
     EXPECT_FALSE(quiz.Perfect());
 }
 
-TEST(Colours, FixedColoursHaveTheirRgb)
+// Every colour of the window is either one of the theme's three or a fixed
+// colour with the design's RGB. A fixed colour taken for a theme colour would
+// be drawn in the desktop's colours instead of its own.
+TEST(Colours, EachIsTheThemesOrHasTheDesignsRgb)
 {
-    EXPECT_EQ(RgbOf(C::clSilver), (TRgb{192, 192, 192}));
-    EXPECT_EQ(RgbOf(C::clYellow), (TRgb{255, 255, 0}));
-    EXPECT_EQ(RgbOf(C::clRed), (TRgb{255, 0, 0}));
-    EXPECT_EQ(RgbOf(C::clWhite), (TRgb{255, 255, 255}));
-    EXPECT_EQ(RgbOf(C::clMaroon), (TRgb{128, 0, 0}));
-    EXPECT_EQ(RgbOf(C::clBlue), (TRgb{0, 0, 255}));
-    EXPECT_TRUE(IsSystemColour(C::clBtnFace));
-    EXPECT_FALSE(IsSystemColour(C::clYellow));
+    for (int value = 0; value <= static_cast<int>(C::clBlack); ++value) {
+        const auto colour = static_cast<C>(value);
+        SCOPED_TRACE(NameOf(colour));
+        const bool theme = std::ranges::find(test::ThemeColours, colour) != std::end(test::ThemeColours);
+        EXPECT_EQ(IsSystemColour(colour), theme);
+        if (const std::optional<TRgb> rgb = test::DesignRgb(colour)) {
+            EXPECT_EQ(RgbOf(colour), *rgb);
+        } else {
+            EXPECT_TRUE(theme) << "a fixed colour that the design does not name";
+        }
+    }
 }
 
 } // namespace

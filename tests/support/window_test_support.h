@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colours.h"
+#include "design_colours.h"
 #include "main_window.h"
 #include "metafile_fixtures.h"
 #include "program.h"
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace nazwij::test {
 
@@ -104,10 +106,12 @@ inline QPoint IndicatorCentre(int k)
     return TForm1::IndicatorRect(k).center();
 }
 
-// A fixed colour as Qt's colour.
+// A fixed colour as the design gives it (not as the code under test does);
+// a theme colour has none, and its invalid QColor matches no pixel.
 inline QColor Rgb(TColour colour)
 {
-    return ColourOf(colour, QPalette());
+    const std::optional<TRgb> rgb = DesignRgb(colour);
+    return rgb ? QColor(rgb->Red, rgb->Green, rgb->Blue) : QColor();
 }
 
 // The text control with this name, as the layout names it.
