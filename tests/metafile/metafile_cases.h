@@ -462,6 +462,8 @@ inline std::vector<TGoodCase> GoodCases()
              w.DeleteObject(wide);
              return w.Finish(); }},
         {"natural-size-at-the-cap", [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels, 1, 96); }},
+        {"natural-size-at-the-cap-both-ways", [] {
+             return BoxPicture(TMetafileLimits::MaxNaturalPixels, TMetafileLimits::MaxNaturalPixels, 96); }},
         {"max-record-larger-than-needed", [] { return Patched32(ValidPicture(), wmf::MaxRecordOffset, 1000); }},
         {"size-past-the-end-record-outside-size", [] {
              auto b = ValidPicture();
