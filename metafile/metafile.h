@@ -59,17 +59,18 @@ std::string_view NameOf(TMetafileErrorCode code);
 struct TMetafileLimits {
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
     static constexpr std::size_t MaxRecords = 65'536;
-    static constexpr std::size_t MaxPointsPerPolygon = 2'048;
-    static constexpr std::size_t MaxPointsTotal = 16'384;
-    static constexpr std::size_t MaxPolygonsPerRecord = 512;
+    static constexpr std::size_t MaxPointsPerPolygon = 1'024;
+    static constexpr std::size_t MaxPointsTotal = 8'192;
+    static constexpr std::size_t MaxPolygonsPerRecord = 256;
     static constexpr std::size_t MaxRingsTotal = 1'024;
     static constexpr std::size_t MaxObjects = 1'024;
     static constexpr std::size_t MaxSaveDepth = 64;
     // A point lies at most this many window extents outside the window, in
     // the window's own direction: (x - origin) / extent is in [-1, 2].
     static constexpr int MaxPointReachExtents = 1;
-    // A non-null pen drawing a shape is at most 1/4 of the larger extent wide.
-    static constexpr int PenWidthDivisor = 4;
+    // A non-null pen drawing a shape is at most 1/8 of the larger extent wide:
+    // wide pens on many short edges are the costliest drawing there is.
+    static constexpr int PenWidthDivisor = 8;
     // The sum over every edge of every shape of the larger of |dx| / |extent x|
     // and |dy| / |extent y|.
     static constexpr double MaxOutlineExtents = 256;

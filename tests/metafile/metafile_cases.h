@@ -252,13 +252,13 @@ inline std::vector<TBadCase> BadCases()
              for (int i = 0; i < 3; ++i)
                  words.insert(words.end(), {10, 10});
              return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
-        // 40 rings of 2048 sum to 81920, which wraps to 16384 in 16 bits; the
-        // record holds exactly 16384 points, so a reader summing in 16 bits
+        // 72 rings of 1000 sum to 72000, which wraps to 6464 in 16 bits; the
+        // record holds exactly 6464 points, so a reader summing in 16 bits
         // would accept it and read past its points.
         {"polypolygon-sum-wraps-16-bits", [] {
-             std::vector<std::uint16_t> words{40};
-             words.resize(words.size() + 40, TMetafileLimits::MaxPointsPerPolygon);
-             words.resize(words.size() + 2 * (40 * TMetafileLimits::MaxPointsPerPolygon % 65536), 100);
+             std::vector<std::uint16_t> words{72};
+             words.resize(words.size() + 72, 1000);
+             words.resize(words.size() + 2 * (72 * 1000 % 65536), 100);
              return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
         {"polypolygon-too-many-rings", [] {
              std::vector<std::uint16_t> words{TMetafileLimits::MaxPolygonsPerRecord + 1};
@@ -300,9 +300,9 @@ inline std::vector<TBadCase> BadCases()
              w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 32767, {}));
              w.Polyline(std::vector<TPoint16>(1000, TPoint16{500, 400}));
              return w.Finish(); }, PenTooWide},
-        {"pen-one-unit-over-a-quarter-of-the-larger-extent", [] {
+        {"pen-one-unit-over-the-limit", [] {
              auto w = StartedWriter(); // window 1000 x 800
-             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 251, {}));
+             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor + 1, {}));
              w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
              return w.Finish(); }, PenTooWide},
         {"outline-one-edge-over-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents) + 1); }, OutlineTooLong},
@@ -449,9 +449,9 @@ inline std::vector<TGoodCase> GoodCases()
              // The raw font record is not counted by the writer: make room for it.
              return Patched16(w.Finish(), wmf::NumberOfObjectsOffset, 3); }},
         {"outline-exactly-at-the-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents)); }},
-        {"pen-a-quarter-of-the-larger-extent", [] {
+        {"pen-at-the-limit-of-the-larger-extent", [] {
              auto w = StartedWriter(); // window 1000 x 800
-             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 250, {}));
+             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor, {}));
              w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
              return w.Finish(); }},
         {"too-wide-pen-never-drawn-and-null-pen-of-any-width", [] {
