@@ -2,6 +2,7 @@
 #include "metafile_cases.h"
 #include "metafile_fixtures.h"
 #include "metafile_writer.h"
+#include "record_words.h"
 #include "wmf_format.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,23 @@ INSTANTIATE_TEST_SUITE_P(Table, Reach, ::testing::Values(
     TReachCase{"negative_height_far_limit", {0, 800}, {1000, -800}, {500, -800}, true},
     TReachCase{"most_negative_coordinate_tiny_window", {0, 0}, {8, 8}, {-32768, 4}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The record's words are followed by a word of the next record: the accessor
+// must not reach it, whatever index a handler asks for.
+TEST(RecordWords, CannotReadPastTheRecord)
+{
+    const std::uint8_t bytes[] = {0x01, 0x00, 0x02, 0x80, 0x03, 0x00};
+    const TRecord record(0, wmf::record::SetWindowOrg, std::span(bytes).first(4));
+    EXPECT_EQ(record.WordCount(), 2u);
+    EXPECT_EQ(record.Unsigned(0), 1);
+    EXPECT_EQ(record.Signed(1), -32766);
+#if defined(_GLIBCXX_ASSERTIONS)
+    EXPECT_DEATH(record.Unsigned(2), "");
+#else
+    EXPECT_EQ(record.Unsigned(2), 0);
+    EXPECT_EQ(record.Unsigned(SIZE_MAX), 0);
+#endif
+}
 
 TEST(MetafileReader, EveryErrorHasAName)
 {
