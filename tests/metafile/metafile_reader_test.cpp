@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <string>
 
 namespace nazwij::test {
@@ -185,6 +188,39 @@ TEST(MetafileReader, AcceptsTheRecordSizesRealWritersUse)
     ASSERT_EQ(metafile.Shapes().size(), 1u);
     EXPECT_EQ(metafile.Shapes()[0].Pen, (TPen{false, 3, {0x10, 0x20, 0x30}}));
     EXPECT_EQ(metafile.Shapes()[0].FillMode, TFillMode::Winding);
+}
+
+// The format's own sizes, written out again here: the bad-input rows are
+// made from the reader's table, so a rule changed there would change its row
+// with it.
+TEST(RecordRules, HoldTheFormatsMinimumSizesAndCountRules)
+{
+    namespace r = wmf::record;
+    using enum TSizeRule;
+    struct TExpected {
+        std::uint16_t Function;
+        int MinimumWords;
+        TSizeRule SizeRule;
+    };
+    const TExpected expected[] = {
+        {r::SetWindowOrg, 2, Fixed},      {r::SetWindowExt, 2, Fixed},         {r::SetPolyFillMode, 1, Fixed},
+        {r::SetRop2, 1, Fixed},           {r::SetMapMode, 1, Fixed},           {r::SetBkMode, 1, Fixed},
+        {r::SetStretchBltMode, 1, Fixed}, {r::SetTextCharExtra, 1, Fixed},     {r::SetTextAlign, 1, Fixed},
+        {r::SetRelAbs, 1, Fixed},         {r::SetBkColor, 2, Fixed},           {r::SetTextColor, 2, Fixed},
+        {r::SetMapperFlags, 2, Fixed},    {r::SaveDC, 0, Fixed},               {r::RestoreDC, 1, Fixed},
+        {r::SelectObject, 1, Fixed},      {r::DeleteObject, 1, Fixed},         {r::CreatePenIndirect, 5, Fixed},
+        {r::CreateBrushIndirect, 4, Fixed}, {r::CreateFontIndirect, 9, Fixed}, {r::Escape, 2, EscapeData},
+        {r::Polygon, 1, PointList},       {r::Polyline, 1, PointList},         {r::PolyPolygon, 1, PolygonList},
+    };
+    const auto rules = AcceptedRecords();
+    ASSERT_EQ(rules.size(), std::size(expected));
+    for (const TExpected& want : expected) {
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&](const TRecordRule& rule) { return rule.Function == want.Function; });
+        ASSERT_NE(rule, rules.end()) << "function " << want.Function;
+        EXPECT_EQ(rule->MinimumWords, want.MinimumWords) << rule->Name;
+        EXPECT_EQ(rule->SizeRule, want.SizeRule) << rule->Name;
+    }
 }
 
 TEST(MetafileReader, RefusesEveryRecordFunctionOutsideTheTable)
