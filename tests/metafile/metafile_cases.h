@@ -260,6 +260,10 @@ inline std::vector<TBadCase> BadCases()
              words.resize(words.size() + 72, 1000);
              words.resize(words.size() + 2 * (72 * 1000 % 65536), 100);
              return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
+        {"polypolygon-ring-points-over-limit", [] {
+             std::vector<std::uint16_t> words{1, TMetafileLimits::MaxPointsPerPolygon + 1};
+             words.resize(words.size() + 2 * (TMetafileLimits::MaxPointsPerPolygon + 1), 100);
+             return WithRecord(r::PolyPolygon, words); }, LimitExceeded},
         {"polypolygon-too-many-rings", [] {
              std::vector<std::uint16_t> words{TMetafileLimits::MaxPolygonsPerRecord + 1};
              words.resize(words.size() + TMetafileLimits::MaxPolygonsPerRecord + 1, 0);
