@@ -51,5 +51,17 @@ expect 1 "point out of reach" "$dir/in/bad-far-points-in-a-tiny-window.wmf" "$di
 expect 0 "drawn at 192 x 154 pixels" --scale 2 "$triangle" "$dir/ok.png"
 [ -s "$dir/ok.png" ] || { echo "FAIL: no image written"; failures=$((failures + 1)); }
 
+# An image within the limits that cannot be allocated is reported, not
+# written as a "cannot write". Memory is capped at 150 MB of address space:
+# room for the program and a 4 MB image, not for a 127 MB one. (Left out
+# under AddressSanitizer, which needs terabytes of address space.)
+if ! ldd "$render" | grep -q libasan; then
+    expect_limited() {
+        ( ulimit -v 150000; expect "$@"; exit "$failures" ) || failures=$((failures + 1))
+    }
+    expect_limited 0 "drawn at 1024 x 1024 pixels" "$square" "$dir/small.png"
+    expect_limited 2 "cannot allocate an image of 5632 x 5632 pixels" --scale 5.5 "$square" "$dir/out.png"
+fi
+
 [ "$failures" -eq 0 ] && echo "all wmf-render option checks passed"
 exit $((failures > 0))
