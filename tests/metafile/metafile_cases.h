@@ -138,14 +138,17 @@ inline TBytes RandomPolygons(std::size_t rings, std::size_t points)
 }
 
 // Polylines across a 1000 x 1000 window whose edges add up to `edges`
-// window extents: each edge is a full-width horizontal or diagonal stroke.
+// window extents: each edge crosses the window's width while going down by
+// less than a unit's worth of extent, so each counts exactly one extent (not
+// more, as a sum or a hypotenuse would make it). The line ends a whole
+// extent from where it starts: a polyline is not closed.
 inline TBytes ZigZags(int edges)
 {
     TMetafileWriter writer(0, 0, 1000, 1000, 1000);
     writer.SetWindowExt(1000, 1000);
     std::vector<TPoint16> line;
     for (int point = 0; point <= edges; ++point)
-        line.push_back({static_cast<std::int16_t>(point % 2 * 1000), static_cast<std::int16_t>(point % 4 / 2 * 1000)});
+        line.push_back({static_cast<std::int16_t>(point % 2 * 1000), static_cast<std::int16_t>(point * 1000 / edges)});
     for (std::size_t first = 0; first + 1 < line.size(); first += 1000)
         writer.Polyline(std::span(line).subspan(first, std::min<std::size_t>(1001, line.size() - first)));
     return writer.Finish();
@@ -309,6 +312,14 @@ inline std::vector<TBadCase> BadCases()
              w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor + 1, {}));
              w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
              return w.Finish(); }, PenTooWide},
+        // Each two-point polygon goes across the window and back: its closing
+        // edge makes it two extents, so 129 of them pass the budget of 256.
+        {"outline-counts-the-closing-edge", [] {
+             TMetafileWriter w(0, 0, 1000, 1000, 1000);
+             w.SetWindowExt(1000, 1000);
+             for (int polygon = 0; polygon <= static_cast<int>(TMetafileLimits::MaxOutlineExtents) / 2; ++polygon)
+                 w.Polygon(std::vector<TPoint16>{{0, 500}, {1000, 500}});
+             return w.Finish(); }, OutlineTooLong},
         {"outline-one-edge-over-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents) + 1); }, OutlineTooLong},
 
         // Header fields and records in forms no writer needs.
