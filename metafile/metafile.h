@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,8 +32,13 @@ enum class TMetafileErrorCode {
     UnsupportedStyle,      // a pen or brush style other than solid or null
     ZeroWindowExtent,      // a drawing with a window of zero width or height
     RestoreWithoutSave,    // RESTOREDC of a state that was never saved
-    LimitExceeded,         // records, points, objects or save depth above their limits
+    LimitExceeded,         // records, points, rings, objects or save depth above their limits
     MissingEnd,            // no META_EOF record
+    DataAfterEnd,          // META_EOF is not the last record inside the declared size
+    PointOutOfReach,       // a point more than one window extent outside the window
+    PenTooWide,            // a shape drawn with a pen too wide for its window
+    NaturalSizeOutOfRange, // natural size below 1 pixel or above MaxNaturalPixels at 96 per inch
+    OutlineTooLong,        // the file's outlines add up to more than MaxOutlineExtents
 };
 
 struct TMetafileError {
@@ -43,16 +49,56 @@ struct TMetafileError {
 
 std::string_view NameOf(TMetafileErrorCode code);
 
-// Limits of what the reader accepts; a file over any of them is refused.
+// Limits of what the reader accepts; a file over any of them is refused. They
+// bound the work a file can ask of the player, not only its bytes: the
+// richest built-in picture has 1,515 points, 82 rings, rings of up to 224
+// points and up to 63 in one record, outlines 29.5 window extents long in
+// all, pens up to 0.057 of the larger window extent, points at most 0.487
+// extents from the window's centre and a natural size of up to 218 pixels.
+// Each limit leaves room for hand-made pictures several times richer.
 struct TMetafileLimits {
-    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
-    static constexpr std::size_t MaxRecords = 200'000;
-    static constexpr std::size_t MaxPointsPerPolygon = 16'000;
-    static constexpr std::size_t MaxPointsTotal = 1'000'000;
-    static constexpr std::size_t MaxPolygonsPerRecord = 4'096;
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t MaxRecords = 65'536;
+    static constexpr std::size_t MaxPointsPerPolygon = 1'024;
+    static constexpr std::size_t MaxPointsTotal = 8'192;
+    static constexpr std::size_t MaxPolygonsPerRecord = 256;
+    static constexpr std::size_t MaxRingsTotal = 1'024;
     static constexpr std::size_t MaxObjects = 1'024;
     static constexpr std::size_t MaxSaveDepth = 64;
+    // A point lies at most this many window extents outside the window, in
+    // the window's own direction: (x - origin) / extent is in [-1, 2].
+    static constexpr int MaxPointReachExtents = 1;
+    // A non-null pen drawing a shape is at most 1/8 of the larger extent wide:
+    // wide pens on many short edges are the costliest drawing there is.
+    static constexpr int PenWidthDivisor = 8;
+    // The sum over every edge of every shape of the larger of |dx| / |extent x|
+    // and |dy| / |extent y|.
+    static constexpr double MaxOutlineExtents = 256;
+    // Natural size at NaturalSizePixelsPerInch, per side.
+    static constexpr int NaturalSizePixelsPerInch = 96;
+    static constexpr int MinNaturalPixels = 1;
+    static constexpr int MaxNaturalPixels = 1'024;
 };
+
+// How a record's count words decide how many words it must hold.
+enum class TSizeRule : std::uint8_t {
+    Fixed,       // the minimum alone
+    PointList,   // count i16, then count points: 1 + 2 * count words
+    PolygonList, // n u16, n counts u16, then all points: 1 + n + 2 * sum words
+    EscapeData,  // function u16, byte count u16, then the bytes: 2 + ceil(bytes / 2) words
+};
+
+// One record function the reader accepts and the size it must have.
+struct TRecordRule {
+    std::uint16_t Function = 0;
+    std::string_view Name;
+    std::uint8_t MinimumWords = 0; // parameter words after the 3-word head
+    TSizeRule SizeRule = TSizeRule::Fixed;
+};
+
+// Every accepted record function but META_EOF, from the table the reader
+// checks each record against before it handles it.
+std::vector<TRecordRule> AcceptedRecords();
 
 struct TPoint16 {
     std::int16_t X = 0;
@@ -113,23 +159,7 @@ struct TBoundingBox {
     std::int16_t Bottom = 0;
 };
 
-class TMetafile;
-
-// Either a metafile or the reason it was refused.
-class TMetafileReadResult {
-public:
-    TMetafileReadResult(TMetafile metafile);
-    TMetafileReadResult(TMetafileError error);
-
-    bool Ok() const;
-    const TMetafile& Value() const;     // only when Ok()
-    TMetafile&& TakeValue();            // only when Ok()
-    const TMetafileError& Error() const; // only when !Ok()
-
-private:
-    std::variant<std::monostate, TMetafileError> error_;
-    std::vector<TMetafile> value_; // holds exactly one metafile when Ok()
-};
+class TMetafileReadResult;
 
 class TMetafile {
 public:
@@ -158,6 +188,21 @@ private:
     std::vector<std::uint32_t> rings_;
     std::vector<TPoint16> points_;
     std::size_t recordCount_ = 0;
+};
+
+// Either a metafile or the reason it was refused.
+class TMetafileReadResult {
+public:
+    TMetafileReadResult(TMetafile metafile) : value_(std::move(metafile)) {}
+    TMetafileReadResult(TMetafileError error) : value_(std::move(error)) {}
+
+    bool Ok() const { return std::holds_alternative<TMetafile>(value_); }
+    const TMetafile& Value() const { return std::get<TMetafile>(value_); }          // only when Ok()
+    TMetafile&& TakeValue() { return std::get<TMetafile>(std::move(value_)); }      // only when Ok()
+    const TMetafileError& Error() const { return std::get<TMetafileError>(value_); } // only when !Ok()
+
+private:
+    std::variant<TMetafile, TMetafileError> value_;
 };
 
 // The natural-size rule alone, for a box extent in metafile units.

@@ -1,5 +1,6 @@
 #include "metafile_writer.h"
 
+#include "little_endian.h"
 #include "wmf_format.h"
 
 #include <algorithm>
@@ -7,17 +8,8 @@
 namespace nazwij {
 namespace {
 
-void PutWord(std::vector<std::uint8_t>& bytes, std::uint16_t value)
-{
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutLong(std::vector<std::uint8_t>& bytes, std::uint32_t value)
-{
-    PutWord(bytes, static_cast<std::uint16_t>(value & 0xFFFF));
-    PutWord(bytes, static_cast<std::uint16_t>(value >> 16));
-}
+constexpr auto PutWord = le::Append16;
+constexpr auto PutLong = le::Append32;
 
 std::uint16_t Word(std::int16_t value)
 {

@@ -2,6 +2,8 @@
 // the writer and the tests. All numbers in a file are little-endian.
 #pragma once
 
+#include "little_endian.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,6 +12,10 @@ namespace nazwij::wmf {
 // Placeable header: key, handle, box (4 x i16), units per inch, reserved, checksum.
 inline constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
 inline constexpr std::size_t PlaceableHeaderBytes = 22;
+inline constexpr std::size_t HandleOffset = 4;
+inline constexpr std::size_t BoxOffset = 6;
+inline constexpr std::size_t UnitsPerInchOffset = 14;
+inline constexpr std::size_t ReservedOffset = 16;
 inline constexpr std::size_t PlaceableChecksumOffset = 20;
 // The checksum is the XOR of the ten 16-bit words before it.
 inline constexpr std::size_t PlaceableChecksumWords = 10;
@@ -107,8 +113,8 @@ inline constexpr std::uint16_t SetLineJoin = 0x0016;
 inline constexpr std::uint16_t SetMiterLimit = 0x0017;
 } // namespace escape
 
-// Pen styles (low byte of the style word) and brush styles.
-inline constexpr std::uint16_t PenStyleMask = 0x000F;
+// Pen styles and brush styles. A pen style word also carries end-cap and
+// join bits; only their round defaults (0) are drawn as the file says.
 inline constexpr std::uint16_t PenSolid = 0;
 inline constexpr std::uint16_t PenNull = 5;
 inline constexpr std::uint16_t BrushSolid = 0;
@@ -118,18 +124,21 @@ inline constexpr std::uint16_t BrushNull = 1;
 inline constexpr std::uint16_t FillAlternate = 1;
 inline constexpr std::uint16_t FillWinding = 2;
 
-// Background modes and map modes, accepted and otherwise ignored.
+// Background modes (both draw the same here: there is no text, hatch or
+// dashed line for a background to show through) and map modes.
 inline constexpr std::uint16_t BackgroundTransparent = 1;
 inline constexpr std::uint16_t BackgroundOpaque = 2;
 inline constexpr std::uint16_t MapModeText = 1;
+inline constexpr std::uint16_t MapModeIsotropic = 7;
 inline constexpr std::uint16_t MapModeAnisotropic = 8;
 
 // The placeable checksum of a file that holds at least a placeable header.
 constexpr std::uint16_t PlaceableChecksum(const std::uint8_t* header)
 {
+    const std::span<const std::uint8_t> words(header, 2 * PlaceableChecksumWords);
     std::uint16_t sum = 0;
     for (std::size_t word = 0; word < PlaceableChecksumWords; ++word)
-        sum ^= static_cast<std::uint16_t>(header[2 * word] | header[2 * word + 1] << 8);
+        sum ^= le::Read16(words, 2 * word);
     return sum;
 }
 

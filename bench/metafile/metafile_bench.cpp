@@ -1,5 +1,7 @@
-// How long reading and playing take for a picture like the editions' own:
-// a 16000-unit window, a few hundred filled shapes with outlines.
+// How long reading and playing take for a picture like the editions' own
+// (a 16000-unit window, a few hundred filled shapes with outlines), for the
+// heaviest built-in pictures, and for the worst file the reader's limits
+// still accept.
 //   metafile_bench [--benchmark_filter=...]
 #include "metafile.h"
 #include "metafile_player.h"
@@ -13,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -51,15 +55,51 @@ std::vector<std::uint8_t> RealisticPicture()
         const double x = 1000 + (shape * 523) % 14000;
         const double y = 1000 + (shape * 311) % 9300;
         if (shape % 6 == 0)
-            writer.PolyPolygon({Blob(x, y, 900, 48, shape), Blob(x, y, 300, 24, shape + 1)});
+            writer.PolyPolygon({Blob(x, y, 900, 24, shape), Blob(x, y, 300, 12, shape + 1)});
         else if (shape % 6 == 1)
-            writer.Polyline(Blob(x, y, 600, 32, shape));
+            writer.Polyline(Blob(x, y, 600, 16, shape));
         else
-            writer.Polygon(Blob(x, y, 700, 40, shape));
+            writer.Polygon(Blob(x, y, 700, 20, shape));
         writer.DeleteObject(pen);
         writer.DeleteObject(brush);
     }
     return writer.Finish();
+}
+
+// The costliest drawing the limits allow, drawn into the programs' picture
+// box: every point the file may hold, in rings of the largest size, each
+// edge short (the outline budget spread evenly over all of them) and drawn
+// with the widest pen, filled with the winding rule. Many short edges under
+// a wide pen cost the most: each adds a round join the width of the pen.
+std::vector<std::uint8_t> WorstAcceptedPicture()
+{
+    using Limits = nazwij::TMetafileLimits;
+    // 2410 x 1770 units at 960 per inch: 241 x 177 pixels.
+    nazwij::TMetafileWriter writer(0, 0, 2410, 1770, 960);
+    constexpr int Extent = 32000;
+    writer.SetWindowOrg(0, 0);
+    writer.SetWindowExt(Extent, Extent);
+    writer.SetPolyFillMode(nazwij::wmf::FillWinding);
+    writer.SelectObject(writer.CreatePenIndirect(nazwij::wmf::PenSolid, Extent / Limits::PenWidthDivisor, {0, 0, 0}));
+    writer.SelectObject(writer.CreateBrushIndirect(nazwij::wmf::BrushSolid, {200, 0, 0}));
+    constexpr int PerRing = Limits::MaxPointsPerPolygon;
+    constexpr int Rings = Limits::MaxPointsTotal / PerRing;
+    // Just under the budget, after rounding to whole units.
+    const double edge = Limits::MaxOutlineExtents / Limits::MaxPointsTotal * 0.95;
+    for (int ring = 0; ring < Rings; ++ring) {
+        std::vector<TPoint16> points;
+        for (int i = 0; i < PerRing; ++i)
+            points.push_back({static_cast<std::int16_t>(std::lround((0.5 + (i % 2 - 0.5) * edge) * Extent)),
+                              static_cast<std::int16_t>(std::lround(double(i) / PerRing * Extent))});
+        writer.Polygon(points);
+    }
+    return writer.Finish();
+}
+
+std::vector<std::uint8_t> FileBytes(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 const std::vector<std::uint8_t>& Picture()
@@ -68,9 +108,33 @@ const std::vector<std::uint8_t>& Picture()
     return bytes;
 }
 
-void Read(benchmark::State& state)
+// The built-in pictures slowest to play (farmanimals 1) and with the longest
+// outline (savanna 4), from the build's converted pictures.
+const std::vector<std::uint8_t>& Heaviest()
 {
-    const auto& bytes = Picture();
+    static const auto bytes = FileBytes(NAZWIJ_PICTURES_DIR "/farmanimals/1.wmf");
+    return bytes;
+}
+
+const std::vector<std::uint8_t>& LongestOutline()
+{
+    static const auto bytes = FileBytes(NAZWIJ_PICTURES_DIR "/savanna/4.wmf");
+    return bytes;
+}
+
+const std::vector<std::uint8_t>& WorstAccepted()
+{
+    static const auto bytes = WorstAcceptedPicture();
+    return bytes;
+}
+
+void Read(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)())
+{
+    const auto& bytes = picture();
+    if (!nazwij::TMetafile::Read(bytes).Ok()) {
+        state.SkipWithError("the picture is refused");
+        return;
+    }
     for (auto _ : state) {
         auto result = nazwij::TMetafile::Read(bytes);
         benchmark::DoNotOptimize(result);
@@ -78,12 +142,19 @@ void Read(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(Read);
+BENCHMARK_CAPTURE(Read, realistic, Picture);
+BENCHMARK_CAPTURE(Read, heaviest_built_in, Heaviest);
+BENCHMARK_CAPTURE(Read, worst_accepted, WorstAccepted)->Unit(benchmark::kMicrosecond);
 
-void Play(benchmark::State& state)
+void Play(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)())
 {
     const double ratio = static_cast<double>(state.range(0));
-    const auto metafile = nazwij::TMetafile::Read(Picture()).TakeValue();
+    auto read = nazwij::TMetafile::Read(picture());
+    if (!read.Ok()) {
+        state.SkipWithError("the picture is refused");
+        return;
+    }
+    const auto metafile = read.TakeValue();
     const auto size = metafile.NaturalSize(96);
     QImage image(QSize(size.Width, size.Height) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -95,8 +166,12 @@ void Play(benchmark::State& state)
     state.counters["shapes"] = static_cast<double>(metafile.Shapes().size());
     state.counters["points"] = static_cast<double>(metafile.Points().size());
 }
-// Device pixel ratio 1 (an ordinary screen) and 2 (a high-density one).
-BENCHMARK(Play)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// Device pixel ratio 1 (an ordinary screen), 2 (a high-density one) and 4
+// (as wmf-render --scale 4 draws).
+BENCHMARK_CAPTURE(Play, realistic, Picture)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Play, heaviest_built_in, Heaviest)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Play, longest_outline_built_in, LongestOutline)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Play, worst_accepted, WorstAccepted)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

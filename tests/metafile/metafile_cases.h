@@ -3,12 +3,16 @@
 #pragma once
 
 #include "metafile.h"
+#include "little_endian.h"
 #include "metafile_fixtures.h"
 #include "metafile_writer.h"
 #include "wmf_format.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -77,8 +81,7 @@ inline TBytes WithChecksumFixed(TBytes bytes)
 
 inline std::uint32_t DeclaredSize(const TBytes& bytes)
 {
-    return static_cast<std::uint32_t>(bytes[wmf::SizeOffset] | bytes[wmf::SizeOffset + 1] << 8
-                                      | bytes[wmf::SizeOffset + 2] << 16 | bytes[wmf::SizeOffset + 3] << 24);
+    return le::Read32(bytes, wmf::SizeOffset);
 }
 
 inline std::vector<std::uint16_t> PolygonWords(std::uint16_t declaredCount, std::size_t pointsPresent)
@@ -89,6 +92,114 @@ inline std::vector<std::uint16_t> PolygonWords(std::uint16_t declaredCount, std:
         words.push_back(static_cast<std::uint16_t>((point * 7) % 800));
     }
     return words;
+}
+
+// A box of `width` x `height` units with one small triangle in it.
+inline TBytes BoxPicture(std::int16_t width, std::int16_t height, std::uint16_t unitsPerInch)
+{
+    TMetafileWriter writer(0, 0, width, height, unitsPerInch);
+    writer.SelectObject(writer.CreateBrushIndirect(wmf::BrushSolid, {0, 0, 255}));
+    writer.Polygon(std::vector<TPoint16>{{0, 0}, {1, 0}, {0, 1}});
+    return writer.Finish();
+}
+
+// A window 8 units wide and a filled triangle with corners near +-32767.
+inline TBytes FarPointsPicture(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
+                               std::uint16_t unitsPerInch)
+{
+    TMetafileWriter writer(left, top, right, bottom, unitsPerInch);
+    writer.SetWindowOrg(0, 0);
+    writer.SetWindowExt(8, 8);
+    writer.SelectObject(writer.CreatePenIndirect(wmf::PenNull, 0, {}));
+    writer.SelectObject(writer.CreateBrushIndirect(wmf::BrushSolid, {255, 0, 0}));
+    writer.Polygon(std::vector<TPoint16>{{-32768, -32768}, {32767, -32768}, {0, 32767}});
+    return writer.Finish();
+}
+
+// `rings` rings of `points` pseudo-random points inside a 1000 x 800 window,
+// as one polygon when rings is 1 and one poly-polygon otherwise.
+inline TBytes RandomPolygons(std::size_t rings, std::size_t points)
+{
+    TMetafileWriter writer = StartedWriter();
+    std::uint32_t state = 12345;
+    const auto next = [&](int range) {
+        state = state * 1103515245 + 12345;
+        return static_cast<std::int16_t>((state >> 16) % range);
+    };
+    std::vector<std::vector<TPoint16>> all(rings);
+    for (auto& ring : all)
+        for (std::size_t point = 0; point < points; ++point)
+            ring.push_back({next(1000), next(800)});
+    if (rings == 1)
+        writer.Polygon(all.front());
+    else
+        writer.PolyPolygon(all);
+    return writer.Finish();
+}
+
+// Polylines across a 1000 x 1000 window whose edges add up to `edges`
+// window extents: each edge crosses the window's width while going down by
+// less than a unit's worth of extent, so each counts exactly one extent (not
+// more, as a sum or a hypotenuse would make it). The line ends a whole
+// extent from where it starts: a polyline is not closed.
+inline TBytes ZigZags(int edges)
+{
+    TMetafileWriter writer(0, 0, 1000, 1000, 1000);
+    writer.SetWindowExt(1000, 1000);
+    std::vector<TPoint16> line;
+    for (int point = 0; point <= edges; ++point)
+        line.push_back({static_cast<std::int16_t>(point % 2 * 1000), static_cast<std::int16_t>(point * 1000 / edges)});
+    for (std::size_t first = 0; first + 1 < line.size(); first += 1000)
+        writer.Polyline(std::span(line).subspan(first, std::min<std::size_t>(1001, line.size() - first)));
+    return writer.Finish();
+}
+
+inline std::string LowerCaseName(std::string_view name)
+{
+    std::string result;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            if (!result.empty())
+                result += '-';
+            result += static_cast<char>(c - 'A' + 'a');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// Rows made from the reader's own table of record rules: each accepted record
+// one word shorter than its minimum, and each whose counts decide its size
+// with counts that ask for one point or byte more than it holds.
+inline std::vector<TBadCase> TableCases()
+{
+    using enum TMetafileErrorCode;
+    std::vector<TBadCase> cases;
+    for (const TRecordRule& rule : AcceptedRecords()) {
+        const std::string name = LowerCaseName(rule.Name);
+        const std::uint16_t function = rule.Function;
+        if (rule.MinimumWords > 0)
+            cases.push_back({name + "-one-word-short", [=] {
+                                 return WithRecord(function, std::vector<std::uint16_t>(rule.MinimumWords - 1u, 1));
+                             }, RecordSizeOutOfRange});
+        std::vector<std::uint16_t> words;
+        switch (rule.SizeRule) {
+        case TSizeRule::Fixed: continue;
+        case TSizeRule::PointList: words = {2, 10, 10, 20}; break;            // 2 points, 1.5 present
+        case TSizeRule::PolygonList: words = {2, 1, 2, 10, 10, 20, 20, 30}; break; // 3 points, 2.5 present
+        case TSizeRule::EscapeData: words = {wmf::escape::SetLineCap, 5, 0, 0}; break; // 5 bytes, 4 present
+        }
+        cases.push_back({name + "-counts-one-past-record", [=] { return WithRecord(function, words); }, CountPastRecord});
+    }
+    return cases;
+}
+
+inline bool IsAccepted(std::uint16_t function)
+{
+    const auto rules = AcceptedRecords();
+    return function == wmf::record::Eof
+        || std::any_of(rules.begin(), rules.end(), [&](const TRecordRule& rule) { return rule.Function == function; });
 }
 
 inline std::vector<TBadCase> BadCases()
@@ -142,28 +253,97 @@ inline std::vector<TBadCase> BadCases()
         // Two rings of three points, and only three points in the record.
         {"polypolygon-points-past-record", [] { return WithRecord(r::PolyPolygon, {2, 3, 3, 10, 10, 10, 10, 10, 10}); },
          CountPastRecord},
-        // Five rings of 15000 sum to 75000, which wraps to 9464 in 16 bits; the
-        // record holds exactly 9464 points, so a reader summing in 16 bits would
-        // accept it and read past its points.
+        // 72 rings of 1000 sum to 72000, which wraps to 6464 in 16 bits; the
+        // record holds exactly 6464 points, so a reader summing in 16 bits
+        // would accept it and read past its points.
         {"polypolygon-sum-wraps-16-bits", [] {
-             std::vector<std::uint16_t> words{5, 15000, 15000, 15000, 15000, 15000};
-             words.resize(words.size() + 2 * 9464, 1);
+             std::vector<std::uint16_t> words{72};
+             words.resize(words.size() + 72, 1000);
+             words.resize(words.size() + 2 * (72 * 1000 % 65536), 100);
              return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
+        {"polypolygon-ring-points-over-limit", [] {
+             std::vector<std::uint16_t> words{1, TMetafileLimits::MaxPointsPerPolygon + 1};
+             words.resize(words.size() + 2 * (TMetafileLimits::MaxPointsPerPolygon + 1), 100);
+             return WithRecord(r::PolyPolygon, words); }, LimitExceeded},
         {"polypolygon-too-many-rings", [] {
              std::vector<std::uint16_t> words{TMetafileLimits::MaxPolygonsPerRecord + 1};
              words.resize(words.size() + TMetafileLimits::MaxPolygonsPerRecord + 1, 0);
              return WithRecord(r::PolyPolygon, words); }, LimitExceeded},
+        // Polylines of one repeated point: many points, no outline.
         {"points-in-file-over-limit", [] {
              auto w = StartedWriter();
-             const auto words = PolygonWords(TMetafileLimits::MaxPointsPerPolygon, TMetafileLimits::MaxPointsPerPolygon);
+             const std::vector<TPoint16> line(TMetafileLimits::MaxPointsPerPolygon, TPoint16{500, 400});
              for (std::size_t i = 0; i <= TMetafileLimits::MaxPointsTotal / TMetafileLimits::MaxPointsPerPolygon; ++i)
-                 w.Record(r::Polyline, words);
-             return w.Finish(); }, LimitExceeded, TCaseSize::Large},
+                 w.Polyline(line);
+             return w.Finish(); }, LimitExceeded},
+        {"rings-in-file-over-limit", [] {
+             auto w = StartedWriter();
+             const std::vector<TPoint16> dot{{500, 400}};
+             for (std::size_t i = 0; i <= TMetafileLimits::MaxRingsTotal / 2; ++i)
+                 w.PolyPolygon({dot, dot});
+             return w.Finish(); }, LimitExceeded},
         {"records-over-limit", [] {
              auto w = StartedWriter();
              for (std::size_t i = 0; i < TMetafileLimits::MaxRecords; ++i)
                  w.Record(r::SetBkMode, {wmf::BackgroundTransparent});
              return w.Finish(); }, LimitExceeded, TCaseSize::Large},
+
+        // The faults of an outside review, each a file of a few hundred bytes
+        // that cost seconds to minutes or gigabytes before these limits.
+        {"far-points-in-a-tiny-window", [] { return FarPointsPicture(0, 0, 1000, 1000, 96); }, PointOutOfReach},
+        {"far-points-at-an-ordinary-size", [] { return FarPointsPicture(0, 0, 2270, 1607, 1000); }, PointOutOfReach},
+        {"natural-size-32767-units-at-96-per-inch", [] { return BoxPicture(32767, 32767, 96); }, NaturalSizeOutOfRange},
+        {"natural-size-at-1-unit-per-inch", [] { return BoxPicture(100, 100, 1); }, NaturalSizeOutOfRange},
+        {"natural-size-at-3-units-per-inch", [] { return BoxPicture(100, 100, 3); }, NaturalSizeOutOfRange},
+        {"natural-size-one-pixel-over-the-cap", [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels + 1, 10, 96); }, NaturalSizeOutOfRange},
+        {"natural-size-zero", [] { return BoxPicture(1, 1, 1440); }, NaturalSizeOutOfRange},
+        {"natural-size-zero-height", [] { return BoxPicture(1000, 4, 1000); }, NaturalSizeOutOfRange},
+        {"polygon-of-16000-random-points", [] { return RandomPolygons(1, 16000); }, LimitExceeded},
+        {"polypolygon-256-rings-of-244-random-points", [] { return RandomPolygons(256, 244); }, LimitExceeded},
+        {"pen-32767-on-a-1000-point-polyline", [] {
+             auto w = StartedWriter();
+             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 32767, {}));
+             w.Polyline(std::vector<TPoint16>(1000, TPoint16{500, 400}));
+             return w.Finish(); }, PenTooWide},
+        {"pen-one-unit-over-the-limit", [] {
+             auto w = StartedWriter(); // window 1000 x 800
+             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor + 1, {}));
+             w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
+             return w.Finish(); }, PenTooWide},
+        // Each two-point polygon goes across the window and back: its closing
+        // edge makes it two extents, so 129 of them pass the budget of 256.
+        {"outline-counts-the-closing-edge", [] {
+             TMetafileWriter w(0, 0, 1000, 1000, 1000);
+             w.SetWindowExt(1000, 1000);
+             for (int polygon = 0; polygon <= static_cast<int>(TMetafileLimits::MaxOutlineExtents) / 2; ++polygon)
+                 w.Polygon(std::vector<TPoint16>{{0, 500}, {1000, 500}});
+             return w.Finish(); }, OutlineTooLong},
+        {"outline-one-edge-over-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents) + 1); }, OutlineTooLong},
+
+        // Header fields and records in forms no writer needs.
+        {"placeable-handle-not-zero", [] { return WithChecksumFixed(Patched16(ValidPicture(), wmf::HandleOffset, 1)); }, BadHeader},
+        {"placeable-reserved-not-zero", [] { return WithChecksumFixed(Patched32(ValidPicture(), wmf::ReservedOffset, 0x10000)); }, BadHeader},
+        {"number-of-members-not-zero", [] { return Patched16(ValidPicture(), wmf::NumberOfMembersOffset, 1); }, BadHeader},
+        {"max-record-below-the-largest-record", [] {
+             auto b = ValidPicture(); // the polygon is 3 + 1 + 6 = 10 words
+             return Patched32(b, wmf::MaxRecordOffset, 9); }, BadHeader},
+        {"record-after-end-inside-size", [] {
+             auto b = ValidPicture();
+             for (std::uint8_t byte : {3, 0, 0, 0, 0x1E, 0})
+                 b.push_back(byte);
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 3); }, DataAfterEnd},
+        {"end-record-of-four-words", [] {
+             auto b = ValidPicture();
+             b[b.size() - wmf::RecordHeadBytes] = 4;
+             b.insert(b.end(), {0, 0});
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 1); }, RecordSizeOutOfRange},
+        {"font-without-words", [] { return WithRecord(r::CreateFontIndirect, {}); }, RecordSizeOutOfRange},
+        {"pen-style-stray-high-bits", [] { auto w = StartedWriter(); w.CreatePenIndirect(0xFFF0, 1, {}); return w.Finish(); }, UnsupportedStyle},
+        {"pen-flat-end-cap", [] { auto w = StartedWriter(); w.CreatePenIndirect(0x0200, 1, {}); return w.Finish(); }, UnsupportedStyle},
+        {"null-pen-mitre-join", [] { auto w = StartedWriter(); w.CreatePenIndirect(0x2000 | wmf::PenNull, 0, {}); return w.Finish(); }, UnsupportedStyle},
+        {"map-mode-isotropic", [] { return WithRecord(r::SetMapMode, {wmf::MapModeIsotropic}); }, UnsupportedStyle},
+        {"map-mode-text", [] { return WithRecord(r::SetMapMode, {wmf::MapModeText}); }, UnsupportedStyle},
+        {"background-mode-three", [] { return WithRecord(r::SetBkMode, {3}); }, UnsupportedStyle},
 
         // The object table.
         {"select-index-past-table", [] { auto w = StartedWriter(); w.SelectObject(2); return w.Finish(); }, ObjectIndexOutOfRange},
@@ -219,6 +399,8 @@ inline std::vector<TBadCase> BadCases()
              w.PolyPolygon({{{0, 0}, {10, 0}, {10, 10}}});
              return w.Finish(); }, ZeroWindowExtent},
     };
+    for (auto& row : TableCases())
+        cases.push_back(std::move(row));
     return cases;
 }
 
@@ -270,6 +452,36 @@ inline std::vector<TGoodCase> GoodCases()
              auto b = ValidPicture();
              return Patched32(b, wmf::SizeOffset, static_cast<std::uint32_t>(b.size() / 2)); }},
         {"solid-rectangle", [] { return SolidRectanglePicture(2099, 903, 1000, {0, 128, 0}); }},
+        {"opaque-background-and-a-font", [] {
+             auto w = StartedWriter();
+             w.Record(r::SetBkMode, {wmf::BackgroundOpaque});
+             std::vector<std::uint16_t> font(9 + 16, 0);
+             font[0] = static_cast<std::uint16_t>(-120);
+             w.Record(r::CreateFontIndirect, font);
+             w.Polyline(std::vector<TPoint16>{{0, 0}, {500, 400}});
+             // The raw font record is not counted by the writer: make room for it.
+             return Patched16(w.Finish(), wmf::NumberOfObjectsOffset, 3); }},
+        {"outline-exactly-at-the-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents)); }},
+        {"pen-at-the-limit-of-the-larger-extent", [] {
+             auto w = StartedWriter(); // window 1000 x 800
+             w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor, {}));
+             w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
+             return w.Finish(); }},
+        {"too-wide-pen-never-drawn-and-null-pen-of-any-width", [] {
+             auto w = StartedWriter();
+             const int wide = w.CreatePenIndirect(wmf::PenSolid, 32767, {});
+             w.SelectObject(w.CreatePenIndirect(wmf::PenNull, 32767, {}));
+             w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
+             w.DeleteObject(wide);
+             return w.Finish(); }},
+        {"natural-size-at-the-cap", [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels, 1, 96); }},
+        {"natural-size-at-the-cap-both-ways", [] {
+             return BoxPicture(TMetafileLimits::MaxNaturalPixels, TMetafileLimits::MaxNaturalPixels, 96); }},
+        {"max-record-larger-than-needed", [] { return Patched32(ValidPicture(), wmf::MaxRecordOffset, 1000); }},
+        {"size-past-the-end-record-outside-size", [] {
+             auto b = ValidPicture();
+             b.insert(b.end(), {0xAB, 0xCD});
+             return b; }},
     };
 }
 

@@ -2,9 +2,13 @@
 #include "metafile_cases.h"
 #include "metafile_fixtures.h"
 #include "metafile_writer.h"
+#include "record_words.h"
 #include "wmf_format.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include <string>
 
@@ -186,13 +190,121 @@ TEST(MetafileReader, AcceptsTheRecordSizesRealWritersUse)
     EXPECT_EQ(metafile.Shapes()[0].FillMode, TFillMode::Winding);
 }
 
+// The format's own sizes, written out again here: the bad-input rows are
+// made from the reader's table, so a rule changed there would change its row
+// with it.
+TEST(RecordRules, HoldTheFormatsMinimumSizesAndCountRules)
+{
+    namespace r = wmf::record;
+    using enum TSizeRule;
+    struct TExpected {
+        std::uint16_t Function;
+        int MinimumWords;
+        TSizeRule SizeRule;
+    };
+    const TExpected expected[] = {
+        {r::SetWindowOrg, 2, Fixed},      {r::SetWindowExt, 2, Fixed},         {r::SetPolyFillMode, 1, Fixed},
+        {r::SetRop2, 1, Fixed},           {r::SetMapMode, 1, Fixed},           {r::SetBkMode, 1, Fixed},
+        {r::SetStretchBltMode, 1, Fixed}, {r::SetTextCharExtra, 1, Fixed},     {r::SetTextAlign, 1, Fixed},
+        {r::SetRelAbs, 1, Fixed},         {r::SetBkColor, 2, Fixed},           {r::SetTextColor, 2, Fixed},
+        {r::SetMapperFlags, 2, Fixed},    {r::SaveDC, 0, Fixed},               {r::RestoreDC, 1, Fixed},
+        {r::SelectObject, 1, Fixed},      {r::DeleteObject, 1, Fixed},         {r::CreatePenIndirect, 5, Fixed},
+        {r::CreateBrushIndirect, 4, Fixed}, {r::CreateFontIndirect, 9, Fixed}, {r::Escape, 2, EscapeData},
+        {r::Polygon, 1, PointList},       {r::Polyline, 1, PointList},         {r::PolyPolygon, 1, PolygonList},
+    };
+    const auto rules = AcceptedRecords();
+    ASSERT_EQ(rules.size(), std::size(expected));
+    for (const TExpected& want : expected) {
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&](const TRecordRule& rule) { return rule.Function == want.Function; });
+        ASSERT_NE(rule, rules.end()) << "function " << want.Function;
+        EXPECT_EQ(rule->MinimumWords, want.MinimumWords) << rule->Name;
+        EXPECT_EQ(rule->SizeRule, want.SizeRule) << rule->Name;
+    }
+}
+
+TEST(MetafileReader, RefusesEveryRecordFunctionOutsideTheTable)
+{
+    for (std::uint32_t function = 0; function <= 0xFFFF; ++function) {
+        if (IsAccepted(static_cast<std::uint16_t>(function)))
+            continue;
+        const auto result = TMetafile::Read(WithRecord(static_cast<std::uint16_t>(function), {0, 0, 0, 0, 0, 0}));
+        ASSERT_FALSE(result.Ok()) << "function " << function;
+        ASSERT_EQ(result.Error().Code, TMetafileErrorCode::UnsupportedRecord) << "function " << function;
+    }
+}
+
+struct TReachCase {
+    const char* Name;
+    TPoint16 Origin;
+    TPoint16 Extent;
+    TPoint16 Point;
+    bool Accepted;
+};
+
+class Reach : public ::testing::TestWithParam<TReachCase> {};
+
+TEST_P(Reach, PointsLieWithinOneExtentOutsideTheWindow)
+{
+    const auto& row = GetParam();
+    TMetafileWriter writer(0, 0, 1000, 1000, 1000);
+    writer.SetWindowOrg(row.Origin.X, row.Origin.Y);
+    writer.SetWindowExt(row.Extent.X, row.Extent.Y);
+    const TPoint16 inside{static_cast<std::int16_t>(row.Origin.X + row.Extent.X / 2),
+                          static_cast<std::int16_t>(row.Origin.Y + row.Extent.Y / 2)};
+    writer.Polyline(std::vector<TPoint16>{inside, row.Point});
+    const auto result = TMetafile::Read(writer.Finish());
+    if (row.Accepted) {
+        EXPECT_TRUE(result.Ok()) << NameOf(result.Error().Code) << ": " << result.Error().Detail;
+    } else {
+        ASSERT_FALSE(result.Ok());
+        EXPECT_EQ(result.Error().Code, TMetafileErrorCode::PointOutOfReach) << result.Error().Detail;
+    }
+}
+
+// Window x from 100 to 1100 (or 1100 down to 100 with a negative extent):
+// points from -900 to 2100 are within reach.
+INSTANTIATE_TEST_SUITE_P(Table, Reach, ::testing::Values(
+    TReachCase{"left_limit", {100, 0}, {1000, 1000}, {-900, 500}, true},
+    TReachCase{"past_left_limit", {100, 0}, {1000, 1000}, {-901, 500}, false},
+    TReachCase{"right_limit", {100, 0}, {1000, 1000}, {2100, 500}, true},
+    TReachCase{"past_right_limit", {100, 0}, {1000, 1000}, {2101, 500}, false},
+    TReachCase{"negative_extent_far_side", {1100, 0}, {-1000, 1000}, {-900, 500}, true},
+    TReachCase{"negative_extent_past_far_side", {1100, 0}, {-1000, 1000}, {-901, 500}, false},
+    TReachCase{"negative_extent_near_side", {1100, 0}, {-1000, 1000}, {2100, 500}, true},
+    TReachCase{"negative_extent_past_near_side", {1100, 0}, {-1000, 1000}, {2101, 500}, false},
+    TReachCase{"y_past_bottom", {0, 0}, {1000, 10}, {500, 21}, false},
+    TReachCase{"y_at_top_limit", {0, 0}, {1000, 10}, {500, -10}, true},
+    TReachCase{"negative_height_past_limit", {0, 800}, {1000, -800}, {500, 1601}, false},
+    TReachCase{"negative_height_far_limit", {0, 800}, {1000, -800}, {500, -800}, true},
+    TReachCase{"most_negative_coordinate_tiny_window", {0, 0}, {8, 8}, {-32768, 4}, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The record's words are followed by a word of the next record: the accessor
+// must not reach it, whatever index a handler asks for.
+TEST(RecordWords, CannotReadPastTheRecord)
+{
+    const std::uint8_t bytes[] = {0x01, 0x00, 0x02, 0x80, 0x03, 0x00};
+    const TRecord record(0, wmf::record::SetWindowOrg, std::span(bytes).first(4));
+    EXPECT_EQ(record.WordCount(), 2u);
+    EXPECT_EQ(record.Unsigned(0), 1);
+    EXPECT_EQ(record.Signed(1), -32766);
+#if defined(_GLIBCXX_ASSERTIONS)
+    EXPECT_DEATH(record.Unsigned(2), "");
+#else
+    EXPECT_EQ(record.Unsigned(2), 0);
+    EXPECT_EQ(record.Unsigned(SIZE_MAX), 0);
+#endif
+}
+
 TEST(MetafileReader, EveryErrorHasAName)
 {
     using enum TMetafileErrorCode;
     for (auto code : {Truncated, FileTooLarge, BadKey, BadChecksum, BadHeader, EmptyBoundingBox,
                       RecordSizeOutOfRange, CountPastRecord, ObjectIndexOutOfRange, ObjectTableFull,
                       UnsupportedRecord, UnsupportedStyle, ZeroWindowExtent, RestoreWithoutSave,
-                      LimitExceeded, MissingEnd})
+                      LimitExceeded, MissingEnd, DataAfterEnd, PointOutOfReach, PenTooWide,
+                      NaturalSizeOutOfRange, OutlineTooLong})
         EXPECT_NE(NameOf(code), "unknown");
 }
 

@@ -1,25 +1,30 @@
 // Small pictures built in memory for tests, and helpers to damage them.
 #pragma once
 
+#include "little_endian.h"
 #include "metafile_writer.h"
 #include "wmf_format.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace nazwij::test {
 
+// Patches a number into a file; an offset past its end is a fault in the test.
 inline void PutWord16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value)
 {
-    bytes.at(offset) = static_cast<std::uint8_t>(value & 0xFF);
-    bytes.at(offset + 1) = static_cast<std::uint8_t>(value >> 8);
+    if (offset + 2 > bytes.size())
+        throw std::out_of_range("a 16-bit patch past the end of the file");
+    le::Write16(bytes, offset, value);
 }
 
 inline void PutWord32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value)
 {
-    PutWord16(bytes, offset, static_cast<std::uint16_t>(value & 0xFFFF));
-    PutWord16(bytes, offset + 2, static_cast<std::uint16_t>(value >> 16));
+    if (offset + 4 > bytes.size())
+        throw std::out_of_range("a 32-bit patch past the end of the file");
+    le::Write32(bytes, offset, value);
 }
 
 // Recomputes the placeable checksum after a test changed the header.

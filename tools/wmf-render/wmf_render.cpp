@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -32,6 +33,18 @@ TCounts CountShapes(const nazwij::TMetafile& metafile)
         }
     }
     return counts;
+}
+
+// The largest image drawn, per side and in all: 8192 pixels is eight times
+// the largest natural size the reader accepts, and 32 million pixels is a
+// 128 MB image.
+constexpr double MaxImageSide = 8192;
+constexpr double MaxImagePixels = 32.0 * 1024 * 1024;
+
+int Refuse(const char* message)
+{
+    std::fprintf(stderr, "wmf-render: %s\n", message);
+    return 2;
 }
 
 } // namespace
@@ -63,10 +76,11 @@ int main(int argc, char** argv)
     bool dpiOk = false;
     const double scale = parser.value(scaleOption).toDouble(&scaleOk);
     const int dpi = parser.value(dpiOption).toInt(&dpiOk);
-    if (!scaleOk || scale <= 0 || scale > 64 || !dpiOk || dpi <= 0 || dpi > 2400) {
-        std::fprintf(stderr, "wmf-render: --scale must be in (0, 64] and --dpi in 1..2400\n");
-        return 2;
-    }
+    // Written so that NaN, which fails every comparison, fails the check too.
+    if (!scaleOk || !std::isfinite(scale) || !(scale > 0 && scale <= 64))
+        return Refuse("--scale must be a number in (0, 64]");
+    if (!dpiOk || dpi <= 0 || dpi > 2400)
+        return Refuse("--dpi must be a whole number in 1..2400");
 
     QFile file(arguments[0]);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -96,9 +110,23 @@ int main(int argc, char** argv)
                 counts.Polylines, metafile.Points().size());
 
     if (arguments.size() == 2) {
-        const QSize pixels(std::max(1, static_cast<int>(std::lround(size.Width * scale))),
-                           std::max(1, static_cast<int>(std::lround(size.Height * scale))));
+        // In floating point, so that no product can wrap before the check.
+        const double width = std::max(1.0, std::round(size.Width * scale));
+        const double height = std::max(1.0, std::round(size.Height * scale));
+        if (!(width <= MaxImageSide && height <= MaxImageSide && width * height <= MaxImagePixels)) {
+            std::fprintf(stderr,
+                         "wmf-render: an image of %.0f x %.0f pixels is past the limit of %.0f pixels a side "
+                         "and %.0f in all; lower --scale or --dpi\n",
+                         width, height, MaxImageSide, MaxImagePixels);
+            return 2;
+        }
+        const QSize pixels(static_cast<int>(width), static_cast<int>(height));
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) {
+            std::fprintf(stderr, "wmf-render: cannot allocate an image of %d x %d pixels\n", pixels.width(),
+                         pixels.height());
+            return 2;
+        }
         image.fill(Qt::transparent);
         QPainter painter(&image);
         nazwij::PlayMetafile(metafile, painter, QRectF(QPointF(0, 0), pixels));
