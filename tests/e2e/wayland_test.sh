@@ -101,9 +101,13 @@ expect_screen_clear() {
 }
 
 # Starts the program with the given environment settings and arguments, without
-# looking for an X window; sets PROGRAM_PID.
+# looking for an X window; sets PROGRAM_PID. Every such start runs on Qt's
+# Wayland platform, whose plugin leaves a few of libwayland-client's objects
+# unfreed at exit; under AddressSanitizer its leak check would fail runs that
+# are here to show where the window goes, so it is off for them. Every other
+# test of the programs keeps the leak check.
 start_program_with() {
-    env "$@" &
+    env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" &
     PROGRAM_PID=$!
 }
 
