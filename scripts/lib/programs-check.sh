@@ -5,8 +5,10 @@
 # ending the program with status 0.
 #   programs-check.sh record BIN_DIR EDITION_FACTS DIR
 #     Where the programs were built and tested: writes the edition keys
-#     (DIR/keys), each edition's facts (DIR/facts/KEY) and a picture of its
-#     instruction (DIR/instruction/KEY.png).
+#     (DIR/keys), each edition's facts (DIR/facts/KEY) and control places
+#     (DIR/places/KEY), and a picture of its instruction
+#     (DIR/instruction/KEY.png). EDITION_FACTS is the built edition_facts,
+#     with layout_places beside it.
 #   programs-check.sh verify BIN_DIR DIR
 #     Where only the package is installed: each instruction must come out
 #     pixel for pixel as recorded, so a letter drawn as a box, or not at all,
@@ -34,8 +36,14 @@ export XDG_RUNTIME_DIR=$work
 
 # The two instruction lines: from the first line's left edge to past the
 # longest second line, both lines' full height.
+# The two lines of the instruction: from the first line's top left corner to
+# the bottom of the second, and across to the answer fields.
 instruction_of() {
-    convert "$1[260x48+60+8]" +repage "png:$2"
+    local left top width height left2 top2 width2 height2 field_left rest
+    read -r width height left top <<<"${RECT[Label1]}"
+    read -r width2 height2 left2 top2 <<<"${RECT[Label2]}"
+    read -r rest rest field_left rest <<<"${RECT[Edit1]}"
+    convert "$1[$((field_left - left))x$((top2 + height2 - top))+$left+$top]" +repage "png:$2"
 }
 
 # How many pixels two pictures differ in; fails unless compare gives a count.
@@ -47,18 +55,23 @@ differing_pixels() {
 }
 
 if [ "$mode" = record ]; then
-    mkdir -p "$dir/facts" "$dir/instruction"
-    cmake -P "$here/edition-keys.cmake" >"$dir/keys"
+    mkdir -p "$dir/facts" "$dir/places" "$dir/instruction"
+    "$EDITION_FACTS" --keys >"$dir/keys"
     while read -r key; do
         "$EDITION_FACTS" "$key" >"$dir/facts/$key"
+        "$(dirname "$EDITION_FACTS")/layout_places" "$key" >"$dir/places/$key"
     done <"$dir/keys"
 else
     cat >"$work/facts" <<FACTS
 #!/bin/sh
 exec cat "$dir/facts/\$1"
 FACTS
-    chmod +x "$work/facts"
-    export EDITION_FACTS=$work/facts
+    cat >"$work/places" <<PLACES
+#!/bin/sh
+exec cat "$dir/places/\$1"
+PLACES
+    chmod +x "$work/facts" "$work/places"
+    export EDITION_FACTS=$work/facts LAYOUT_PLACES=$work/places
     # The comparison must see a box drawn where the first line's "ł" stands.
     first=$(head -n 1 "$dir/keys")
     convert "$dir/instruction/$first.png" -fill none -stroke black -draw 'rectangle 41,4 47,19' "$work/boxed.png"

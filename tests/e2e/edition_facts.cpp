@@ -1,6 +1,8 @@
 // Prints what the end-to-end tests need to know about an edition, one fact a
 // line, so the scripts never keep a second copy of the table:
-//   caption, left, top, glossary (1 or 0), then the seven answers (UTF-8).
+//   edition_facts KEY     caption, left, top, glossary (1 or 0), then the
+//                         seven answers (UTF-8)
+//   edition_facts --keys  every edition's key, in the table's order
 #include "editions.h"
 
 #include <QByteArray>
@@ -21,8 +23,13 @@ QByteArray Utf8(std::u32string_view text)
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: edition_facts KEY\n");
+        std::fprintf(stderr, "usage: edition_facts KEY | --keys\n");
         return 2;
+    }
+    if (std::string_view(argv[1]) == "--keys") {
+        for (const nazwij::TEdition& edition : nazwij::Editions)
+            std::printf("%.*s\n", static_cast<int>(edition.Key.size()), edition.Key.data());
+        return 0;
     }
     const nazwij::TEdition* edition = nazwij::EditionForKey(argv[1]);
     if (!edition) {
