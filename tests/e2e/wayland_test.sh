@@ -128,13 +128,15 @@ done
 xdpyinfo >/dev/null 2>&1 || fail "Xwayland did not answer on $DISPLAY"
 # The display that answered must be weston's own, with its X window manager
 # already in charge, before the program maps its window:
-# - Weston's log names a display number it may not own. Without time zone data
-#   (no tzdata) weston 10 goes on with a number whose abstract socket another
-#   X server holds, such as a test run's private Xvfb, and every X client then
-#   reaches that other server, where no window manager frames the window.
-# - Weston's window manager frames only the windows mapped after it took the
-#   root; it puts its "Weston WM" window on the root's _NET_SUPPORTING_WM_CHECK
-#   after that, on the same connection.
+# - Weston's log names a display number it may not own. Without time zone
+#   data (no /etc/localtime) weston 10 goes on with a number whose abstract
+#   socket another X server holds, such as a test run's private Xvfb, and
+#   every X client then reaches that other server, where no window manager
+#   frames the window.
+# - Weston's window manager frames a window when it intercepts the window's
+#   map request, so it must hold the root first; it names its "Weston WM"
+#   window in the root's _NET_SUPPORTING_WM_CHECK after taking the root, on
+#   the same connection.
 weston_wm() {
     local check
     check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
