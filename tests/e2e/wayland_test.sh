@@ -130,6 +130,27 @@ for tries in $(seq 1 200); do
     sleep 0.05
 done
 xdpyinfo >/dev/null 2>&1 || fail "Xwayland did not answer on $DISPLAY"
+# The display that answered must be weston's own, with its X window manager
+# already in charge, before the program maps its window:
+# - Weston's log names a display number it may not own. Without time zone
+#   data (no /etc/localtime) weston 10 goes on with a number whose abstract
+#   socket another X server holds, such as a test run's private Xvfb, and
+#   every X client then reaches that other server, where no window manager
+#   frames the window.
+# - Weston's window manager frames a window when it intercepts the window's
+#   map request, so it must hold the root first; it names its "Weston WM"
+#   window in the root's _NET_SUPPORTING_WM_CHECK after taking the root, on
+#   the same connection.
+weston_wm() {
+    local check
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && [ "$(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null)" = '_NET_WM_NAME = "Weston WM"' ]
+}
+for tries in $(seq 1 200); do
+    weston_wm && break
+    sleep 0.05
+done
+weston_wm || fail "with Xwayland: no weston window manager on $DISPLAY, the display weston's log names: another X server holds it, or weston's window manager did not start"
 start_program "$program"
 title=$(xdotool getwindowname "$WINDOW")
 [ "$title" = "$CAPTION" ] || fail "with Xwayland: title '$title', expected '$CAPTION'"
