@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What Orca, Debian's screen reader, says while a learner plays one program
 # with the keyboard alone: a round with two wrong answers and a check, Clear,
-# a perfect round and a check, then Esc. Orca runs with speech off and its
-# debug log on; the test reads the lines the log says it spoke.
+# a perfect round and a check, then Esc. Orca runs with its debug log on and
+# no speech server to reach, so nothing is heard; the test reads the lines
+# the log says it spoke.
 #
 # It runs on its own session bus (the accessibility bus is started by D-Bus
 # activation) and, where the system allows, in a process namespace of its
@@ -72,8 +73,14 @@ trap finish EXIT
 # wait for the next few thousand. On a terminal each line is written at once:
 # script gives Orca one, and copies what comes to the log as it comes. The
 # locale keeps Orca's own words (role names) the same on every machine.
+# Speech stays on: Orca 48 (Debian 13) drops a notification before the log
+# when speech is off, while Orca 43 logs it either way. Without a speech
+# server Orca logs each utterance and says nothing aloud; the address leads
+# nowhere and the start command does not exist, so no speech-dispatcher of
+# the user's is reached and none is started.
 export ORCA_PID_FILE=$work/orca.pid ORCA_PREFS=$work/prefs
-LC_ALL=C.UTF-8 script -q -f -c 'echo $$ >"$ORCA_PID_FILE"; exec orca --debug-file /dev/tty -d speech -u "$ORCA_PREFS"' \
+export SPEECHD_ADDRESS=unix_socket:$work/no-speech-dispatcher SPEECHD_CMD=$work/no-speech-dispatcher
+LC_ALL=C.UTF-8 script -q -f -c 'echo $$ >"$ORCA_PID_FILE"; exec orca --debug-file /dev/tty -u "$ORCA_PREFS"' \
     "$log" </dev/null >/dev/null 2>&1 &
 script_pid=$!
 
@@ -132,15 +139,15 @@ press_keys() {
 focus_moves_since() {
     local text
     text=$(log_since "$1")
-    grep -F 'ORCA: Changing locusOfFocus' <<<"$text" || true
+    grep -F "$FOCUS_MOVE" <<<"$text" || true
 }
 
 # Checks that the focus was on BUTTON at MARK and has not moved since.
 expect_focus_kept() {
     local since=$1 button=$2 before moves
     before=$(log_until "$since")
-    before=$(grep -F 'ORCA: Changing locusOfFocus' <<<"$before" | tail -n 1)
-    [[ $before == *"to [push button | $button]"* ]] || fail "the focus was not on $button: $before"
+    before=$(grep -F "$FOCUS_MOVE" <<<"$before" | tail -n 1)
+    [[ $before == *"to $(printf "$FOCUS_ON_BUTTON" "$button")"* ]] || fail "the focus was not on $button: $before"
     moves=$(focus_moves_since "$since")
     [ -z "$moves" ] || fail "the focus moved after $button was pressed: $moves"
 }
@@ -160,16 +167,30 @@ answer_round() {
     done
     since=$(mark)
     press_keys Tab Tab Tab Tab
-    wait_spoken "$since" "Sprawdź push button."
+    wait_spoken "$since" "Sprawdź $BUTTON."
 }
 
+# Orca is ready once it enters its event loop; each version says so in its
+# own words: "Startup complete" (Orca 43, Debian 12), "Starting Atspi main
+# event loop" (Orca 48, Debian 13).
+ready='ORCA: (Startup complete|Starting Atspi main event loop)'
 deadline=$((SECONDS + TIMEOUT))
-while text=$(log_since 0); ! { [ -s "$ORCA_PID_FILE" ] && grep -qF 'ORCA: Startup complete' <<<"$text"; }; do
+while text=$(log_since 0); ! { [ -s "$ORCA_PID_FILE" ] && grep -qE "$ready" <<<"$text"; }; do
     orca_alive || fail "Orca could not be started; its log:$(printf '\n'; log_since 0 | tail -n 20)"
     [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not start within ${TIMEOUT}s"
     sleep 0.05
 done
 orca_alive
+# What Orca calls a button, and how its log writes a move of the focus.
+if grep -qF 'ORCA: Startup complete' <<<"$text"; then
+    BUTTON="push button"
+    FOCUS_MOVE='ORCA: Changing locusOfFocus'
+    FOCUS_ON_BUTTON='[push button | %s]'
+else
+    BUTTON=button
+    FOCUS_MOVE='FOCUS MANAGER: Changing locus of focus'
+    FOCUS_ON_BUTTON="[button: '%s']"
+fi
 
 start_program "$program"
 wait_spoken 0 "Odpowiedź 1 text."
@@ -191,7 +212,7 @@ echo "check with two wrong answers: Orca said: $mistakes"
 
 since=$(mark)
 press_keys shift+Tab shift+Tab
-wait_spoken "$since" "Wyczyść push button."
+wait_spoken "$since" "Wyczyść $BUTTON."
 cleared=$(mark)
 press_keys space
 wait_spoken "$cleared" "Nie sprawdzono"

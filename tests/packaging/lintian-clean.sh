@@ -28,6 +28,24 @@ dpkg-deb -x "$package" "$work/root"
 notes_version=$(dpkg-parsechangelog -l "$work/root/usr/share/doc/nazwij/changelog.gz" -SVersion)
 [ "$notes_version" = "$version" ] || { echo "the changelog's newest entry is $notes_version, the package is $version"; status=1; }
 
+# Without a home page the package overrides lintian's report of a failed
+# "appstreamcli validate-tree" (where lintian makes that check; lintian
+# itself fails a missing override, or one of a tag it does not know). The
+# override may hide only the warning of the missing home page: the same
+# validation runs here, and anything else it reports fails. With a home
+# page there is nothing to override.
+override=$work/root/usr/share/lintian/overrides/nazwij
+if [ -z "$(dpkg-deb --field "$package" Homepage)" ]; then
+    if [ -e "$override" ] && [ "$(grep -v '^#' "$override")" != "nazwij: appstream-metadata-validation-failed" ]; then
+        echo "the lintian override overrides more than the missing home page:"; cat "$override"; status=1
+    fi
+    appstreamcli validate-tree --no-net "$work/root" >"$work/tree.log" 2>&1 || true
+    others=$(grep -E '^ *[EW]: ' "$work/tree.log" | grep -vE '^ *W: [^ ]+: url-homepage-missing$' || true)
+    [ -z "$others" ] || { echo "appstreamcli validate-tree reports more than the missing home page:"; cat "$work/tree.log"; status=1; }
+elif [ -e "$override" ]; then
+    echo "the package has a home page, yet overrides lintian's metadata validation"; status=1
+fi
+
 for key in "${keys[@]}"; do
     page=$work/root/usr/share/man/man1/$key.1.gz
     [ -e "$page" ] || { echo "no manual page for $key"; status=1; continue; }
