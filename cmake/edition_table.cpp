@@ -57,8 +57,7 @@ bool IsKey(std::string_view key)
 
 void PrintSetting(std::string_view key, const char* name, const std::string& value)
 {
-    std::printf("set(NAZWIJ_EDITION_%.*s_%s \"%s\")\n", static_cast<int>(key.size()), key.data(), name,
-                value.c_str());
+    std::printf("set(NAZWIJ_EDITION_%.*s_%s \"%s\")\n", static_cast<int>(key.size()), key.data(), name, value.c_str());
 }
 
 bool PrintText(std::string_view key, const char* name, const char* field, std::u32string_view text)

@@ -107,7 +107,7 @@ struct TDrawingState {
 // round: SETLINECAP, SETLINEJOIN and SETMITERLIMIT. Every other escape (and
 // with them comments, embedded pictures and printer code) is refused.
 constexpr std::uint16_t HarmlessEscapes[] = {wmf::escape::SetLineCap, wmf::escape::SetLineJoin,
-                                            wmf::escape::SetMiterLimit};
+                                             wmf::escape::SetMiterLimit};
 
 // Binary raster operation that simply draws with the pen (R2_COPYPEN).
 constexpr std::uint16_t CopyPenRasterOperation = 13;
@@ -256,11 +256,11 @@ TMetafileReader::TStep TMetafileReader::ReadHeaders()
     if (box.Right - box.Left > INT16_MAX || box.Bottom - box.Top > INT16_MAX)
         return Fault(BadHeader, wmf::BoxOffset, "the bounding box is wider or taller than 32767 units");
     const TPixelSize natural = metafile_.NaturalSize(TMetafileLimits::NaturalSizePixelsPerInch);
-    if (std::min(natural.Width, natural.Height) < TMetafileLimits::MinNaturalPixels
-        || std::max(natural.Width, natural.Height) > TMetafileLimits::MaxNaturalPixels)
+    if (std::min(natural.Width, natural.Height) < TMetafileLimits::MinNaturalPixels ||
+        std::max(natural.Width, natural.Height) > TMetafileLimits::MaxNaturalPixels)
         return Fault(NaturalSizeOutOfRange, wmf::BoxOffset,
-                     "natural size " + std::to_string(natural.Width) + " x " + std::to_string(natural.Height)
-                         + " pixels");
+                     "natural size " + std::to_string(natural.Width) + " x " + std::to_string(natural.Height) +
+                         " pixels");
 
     if (bytes_.size() < wmf::FirstRecordOffset)
         return Fault(Truncated, wmf::PlaceableHeaderBytes, "shorter than the metafile header");
@@ -322,16 +322,16 @@ TMetafileReadResult TMetafileReader::Read()
             return Fault(LimitExceeded, offset, "too many records");
         largestRecordWords = std::max(largestRecordWords, sizeWords);
 
-        const TRecord record{offset, Word16(bytes_, offset + 4),
-                             bytes_.subspan(offset + wmf::RecordHeadBytes,
-                                            static_cast<std::size_t>(sizeBytes) - wmf::RecordHeadBytes)};
+        const TRecord record{
+            offset, Word16(bytes_, offset + 4),
+            bytes_.subspan(offset + wmf::RecordHeadBytes, static_cast<std::size_t>(sizeBytes) - wmf::RecordHeadBytes)};
         if (record.Function == wmf::record::Eof) {
             if (sizeWords != wmf::MinRecordWords)
                 return Fault(RecordSizeOutOfRange, offset, "META_EOF of " + std::to_string(sizeWords) + " words");
             if (offset + wmf::RecordHeadBytes != recordsEnd_)
                 return Fault(DataAfterEnd, offset + wmf::RecordHeadBytes,
-                             std::to_string(recordsEnd_ - offset - wmf::RecordHeadBytes)
-                                 + " bytes after META_EOF inside the declared size");
+                             std::to_string(recordsEnd_ - offset - wmf::RecordHeadBytes) +
+                                 " bytes after META_EOF inside the declared size");
             break;
         }
         const auto rules = Rules();
@@ -348,8 +348,8 @@ TMetafileReadResult TMetafileReader::Read()
     const std::uint32_t maxRecord = Word32(bytes_, wmf::MaxRecordOffset);
     if (maxRecord < largestRecordWords)
         return Fault(BadHeader, wmf::MaxRecordOffset,
-                     "MaxRecord " + std::to_string(maxRecord) + " words, a record of "
-                         + std::to_string(largestRecordWords));
+                     "MaxRecord " + std::to_string(maxRecord) + " words, a record of " +
+                         std::to_string(largestRecordWords));
     return std::move(metafile_);
 }
 
@@ -362,12 +362,11 @@ TMetafileReader::TStep TMetafileReader::CheckSize(const TRecordRule& rule, const
     const std::uint64_t words = record.WordCount();
     if (words < rule.MinimumWords)
         return Fault(RecordSizeOutOfRange, record.Offset,
-                     std::string(rule.Name) + " needs " + std::to_string(rule.MinimumWords)
-                         + " parameter words, has " + std::to_string(words));
+                     std::string(rule.Name) + " needs " + std::to_string(rule.MinimumWords) + " parameter words, has " +
+                         std::to_string(words));
     std::uint64_t needed = 0;
     switch (rule.SizeRule) {
-    case TSizeRule::Fixed:
-        return std::nullopt;
+    case TSizeRule::Fixed: return std::nullopt;
     case TSizeRule::PointList: {
         const std::int16_t count = record.Signed(0);
         if (count < 0)
@@ -393,14 +392,12 @@ TMetafileReader::TStep TMetafileReader::CheckSize(const TRecordRule& rule, const
         needed = 1 + std::uint64_t{polygons} + 2 * total;
         break;
     }
-    case TSizeRule::EscapeData:
-        needed = 2 + (std::uint64_t{record.Unsigned(1)} + 1) / 2;
-        break;
+    case TSizeRule::EscapeData: needed = 2 + (std::uint64_t{record.Unsigned(1)} + 1) / 2; break;
     }
     if (needed > words)
         return Fault(CountPastRecord, record.Offset,
-                     std::string(rule.Name) + " counts need " + std::to_string(needed)
-                         + " parameter words, the record has " + std::to_string(words));
+                     std::string(rule.Name) + " counts need " + std::to_string(needed) +
+                         " parameter words, the record has " + std::to_string(words));
     return std::nullopt;
 }
 
@@ -507,8 +504,7 @@ TMetafileReader::TStep TMetafileReader::CreateObject(const TRecord& record, TObj
     return std::nullopt;
 }
 
-TMetafileReader::TStep TMetafileReader::ReadColour(const TRecord& record, std::size_t index,
-                                                   TColourRef& colour) const
+TMetafileReader::TStep TMetafileReader::ReadColour(const TRecord& record, std::size_t index, TColourRef& colour) const
 {
     const std::uint16_t low = record.Unsigned(index);
     const std::uint16_t high = record.Unsigned(index + 1);
@@ -582,8 +578,8 @@ TMetafileReader::TStep TMetafileReader::StartShape(const TRecord& record, TShape
     const int larger = std::max(std::abs(int{extent.X}), std::abs(int{extent.Y}));
     if (outlined && state_.Pen.Width * TMetafileLimits::PenWidthDivisor > larger)
         return Fault(PenTooWide, record.Offset,
-                     "pen " + std::to_string(state_.Pen.Width) + " wide in a window of "
-                         + std::to_string(extent.X) + " x " + std::to_string(extent.Y));
+                     "pen " + std::to_string(state_.Pen.Width) + " wide in a window of " + std::to_string(extent.X) +
+                         " x " + std::to_string(extent.Y));
     TShape shape;
     shape.Kind = kind;
     shape.FirstRing = static_cast<std::uint32_t>(metafile_.rings_.size());
@@ -605,8 +601,8 @@ bool WithinReach(int value, int origin, int extent)
 {
     const long long offset = (static_cast<long long>(value) - origin) * (extent < 0 ? -1 : 1);
     const long long size = std::abs(extent);
-    return offset >= -TMetafileLimits::MaxPointReachExtents * size
-        && offset <= (1 + TMetafileLimits::MaxPointReachExtents) * size;
+    return offset >= -TMetafileLimits::MaxPointReachExtents * size &&
+           offset <= (1 + TMetafileLimits::MaxPointReachExtents) * size;
 }
 
 } // namespace
@@ -629,8 +625,8 @@ TMetafileReader::TStep TMetafileReader::AddRing(const TRecord& record, std::size
         const TPoint16 here = pointAt(point);
         if (!WithinReach(here.X, origin.X, extent.X) || !WithinReach(here.Y, origin.Y, extent.Y))
             return Fault(PointOutOfReach, record.Offset,
-                         "point (" + std::to_string(here.X) + ", " + std::to_string(here.Y)
-                             + ") outside the window's reach");
+                         "point (" + std::to_string(here.X) + ", " + std::to_string(here.Y) +
+                             ") outside the window's reach");
         if (point < edges) {
             const TPoint16 next = pointAt(point + 1 == count ? 0 : point + 1);
             outlineExtents_ += std::max(std::abs(next.X - here.X) / extentX, std::abs(next.Y - here.Y) / extentY);
@@ -638,8 +634,8 @@ TMetafileReader::TStep TMetafileReader::AddRing(const TRecord& record, std::size
         metafile_.points_.push_back(here);
     }
     if (outlineExtents_ > TMetafileLimits::MaxOutlineExtents)
-        return Fault(OutlineTooLong, record.Offset, "the outlines pass " + std::to_string(TMetafileLimits::MaxOutlineExtents)
-                                                        + " window extents");
+        return Fault(OutlineTooLong, record.Offset,
+                     "the outlines pass " + std::to_string(TMetafileLimits::MaxOutlineExtents) + " window extents");
     metafile_.rings_.push_back(static_cast<std::uint32_t>(count));
     ++metafile_.shapes_.back().RingCount;
     return std::nullopt;
@@ -684,7 +680,8 @@ TMetafileReader::TStep TMetafileReader::Escape(const TRecord& record)
 {
     const std::uint16_t function = record.Unsigned(0);
     if (std::find(std::begin(HarmlessEscapes), std::end(HarmlessEscapes), function) == std::end(HarmlessEscapes))
-        return Fault(TMetafileErrorCode::UnsupportedRecord, record.Offset, "escape function " + std::to_string(function));
+        return Fault(TMetafileErrorCode::UnsupportedRecord, record.Offset,
+                     "escape function " + std::to_string(function));
     return std::nullopt;
 }
 

@@ -18,33 +18,33 @@ namespace nazwij {
 inline constexpr std::string_view MetafileNotValidMessage = "Metafile is not valid";
 
 enum class TMetafileErrorCode {
-    Truncated,             // the bytes end before a header or record does
-    FileTooLarge,          // over MaxFileBytes
-    BadKey,                // placeable key is not 0x9AC6CDD7
-    BadChecksum,           // placeable checksum does not match
-    BadHeader,             // metafile header fields out of range
-    EmptyBoundingBox,      // bounding box with no width or height
-    RecordSizeOutOfRange,  // record size below 3 words or past the end
-    CountPastRecord,       // a point or polygon count needs more bytes than the record holds
+    Truncated, // the bytes end before a header or record does
+    FileTooLarge, // over MaxFileBytes
+    BadKey, // placeable key is not 0x9AC6CDD7
+    BadChecksum, // placeable checksum does not match
+    BadHeader, // metafile header fields out of range
+    EmptyBoundingBox, // bounding box with no width or height
+    RecordSizeOutOfRange, // record size below 3 words or past the end
+    CountPastRecord, // a point or polygon count needs more bytes than the record holds
     ObjectIndexOutOfRange, // select/delete of an index past the table or of an empty slot
-    ObjectTableFull,       // create with no free slot
-    UnsupportedRecord,     // a record that would draw what we cannot draw
-    UnsupportedStyle,      // a pen or brush style other than solid or null
-    ZeroWindowExtent,      // a drawing with a window of zero width or height
-    RestoreWithoutSave,    // RESTOREDC of a state that was never saved
-    LimitExceeded,         // records, points, rings, objects or save depth above their limits
-    MissingEnd,            // no META_EOF record
-    DataAfterEnd,          // META_EOF is not the last record inside the declared size
-    PointOutOfReach,       // a point more than one window extent outside the window
-    PenTooWide,            // a shape drawn with a pen too wide for its window
+    ObjectTableFull, // create with no free slot
+    UnsupportedRecord, // a record that would draw what we cannot draw
+    UnsupportedStyle, // a pen or brush style other than solid or null
+    ZeroWindowExtent, // a drawing with a window of zero width or height
+    RestoreWithoutSave, // RESTOREDC of a state that was never saved
+    LimitExceeded, // records, points, rings, objects or save depth above their limits
+    MissingEnd, // no META_EOF record
+    DataAfterEnd, // META_EOF is not the last record inside the declared size
+    PointOutOfReach, // a point more than one window extent outside the window
+    PenTooWide, // a shape drawn with a pen too wide for its window
     NaturalSizeOutOfRange, // natural size below 1 pixel or above MaxNaturalPixels at 96 per inch
-    OutlineTooLong,        // the file's outlines add up to more than MaxOutlineExtents
+    OutlineTooLong, // the file's outlines add up to more than MaxOutlineExtents
 };
 
 struct TMetafileError {
     TMetafileErrorCode Code;
     std::size_t Offset = 0; // byte offset in the file where the fault was found
-    std::string Detail;     // for programmers and tests; users see MetafileNotValidMessage
+    std::string Detail; // for programmers and tests; users see MetafileNotValidMessage
 };
 
 std::string_view NameOf(TMetafileErrorCode code);
@@ -82,10 +82,10 @@ struct TMetafileLimits {
 
 // How a record's count words decide how many words it must hold.
 enum class TSizeRule : std::uint8_t {
-    Fixed,       // the minimum alone
-    PointList,   // count i16, then count points: 1 + 2 * count words
+    Fixed, // the minimum alone
+    PointList, // count i16, then count points: 1 + 2 * count words
     PolygonList, // n u16, n counts u16, then all points: 1 + n + 2 * sum words
-    EscapeData,  // function u16, byte count u16, then the bytes: 2 + ceil(bytes / 2) words
+    EscapeData, // function u16, byte count u16, then the bytes: 2 + ceil(bytes / 2) words
 };
 
 // One record function the reader accepts and the size it must have.
@@ -197,8 +197,8 @@ public:
     TMetafileReadResult(TMetafileError error) : value_(std::move(error)) {}
 
     bool Ok() const { return std::holds_alternative<TMetafile>(value_); }
-    const TMetafile& Value() const { return std::get<TMetafile>(value_); }          // only when Ok()
-    TMetafile&& TakeValue() { return std::get<TMetafile>(std::move(value_)); }      // only when Ok()
+    const TMetafile& Value() const { return std::get<TMetafile>(value_); } // only when Ok()
+    TMetafile&& TakeValue() { return std::get<TMetafile>(std::move(value_)); } // only when Ok()
     const TMetafileError& Error() const { return std::get<TMetafileError>(value_); } // only when !Ok()
 
 private:

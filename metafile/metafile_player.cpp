@@ -23,8 +23,7 @@ QTransform WindowToTarget(const TShape& shape, const QRectF& target)
 {
     const double scaleX = target.width() / shape.WindowExtent.X;
     const double scaleY = target.height() / shape.WindowExtent.Y;
-    return QTransform(scaleX, 0, 0, scaleY,
-                      target.x() - shape.WindowOrigin.X * scaleX,
+    return QTransform(scaleX, 0, 0, scaleY, target.x() - shape.WindowOrigin.X * scaleX,
                       target.y() - shape.WindowOrigin.Y * scaleY);
 }
 

@@ -36,8 +36,8 @@ void PutColour(std::vector<std::uint16_t>& words, TColourRef colour)
 
 } // namespace
 
-TMetafileWriter::TMetafileWriter(std::int16_t left, std::int16_t top, std::int16_t right,
-                                 std::int16_t bottom, std::uint16_t unitsPerInch)
+TMetafileWriter::TMetafileWriter(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
+                                 std::uint16_t unitsPerInch)
     : left_(left), top_(top), right_(right), bottom_(bottom), unitsPerInch_(unitsPerInch)
 {
 }
@@ -148,8 +148,7 @@ void TMetafileWriter::RecordWithSize(std::uint32_t declaredWords, std::uint16_t 
     PutWord(records_, function);
     for (std::uint16_t word : words)
         PutWord(records_, word);
-    maxRecordWords_ = std::max(maxRecordWords_,
-                               static_cast<std::uint32_t>(wmf::MinRecordWords + words.size()));
+    maxRecordWords_ = std::max(maxRecordWords_, static_cast<std::uint32_t>(wmf::MinRecordWords + words.size()));
 }
 
 std::vector<std::uint8_t> TMetafileWriter::Finish() const

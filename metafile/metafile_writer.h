@@ -39,8 +39,7 @@ public:
     // Any record with the given parameter words, its size computed.
     void Record(std::uint16_t function, const std::vector<std::uint16_t>& words);
     // A record whose size field says `declaredWords` whatever it holds.
-    void RecordWithSize(std::uint32_t declaredWords, std::uint16_t function,
-                        const std::vector<std::uint16_t>& words);
+    void RecordWithSize(std::uint32_t declaredWords, std::uint16_t function, const std::vector<std::uint16_t>& words);
 
     // The whole file: placeable header with its checksum, metafile header
     // (Size, NumberOfObjects, MaxRecord filled in), the records and META_EOF.

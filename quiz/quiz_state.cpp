@@ -30,13 +30,9 @@ std::ostream& operator<<(std::ostream& out, const TQuizEffect& effect)
                    [&](const HidePicture& e) { out << "HidePicture(" << e.k << ")"; },
                    [&](const EnableField& e) { out << "EnableField(" << e.k << ")"; },
                    [&](const DisableField& e) { out << "DisableField(" << e.k << ")"; },
-                   [&](const FieldColour& e) {
-                       out << "FieldColour(" << e.k << ", " << NameOf(e.colour) << ")";
-                   },
+                   [&](const FieldColour& e) { out << "FieldColour(" << e.k << ", " << NameOf(e.colour) << ")"; },
                    [&](const EmptyField& e) { out << "EmptyField(" << e.k << ")"; },
-                   [&](const PaintIndicator& e) {
-                       out << "PaintIndicator(" << e.k << ", " << NameOf(e.colour) << ")";
-                   },
+                   [&](const PaintIndicator& e) { out << "PaintIndicator(" << e.k << ", " << NameOf(e.colour) << ")"; },
                    [&](const ShowCongratulation&) { out << "ShowCongratulation"; },
                },
                effect);

@@ -46,8 +46,7 @@ struct TRgb {
 
 constexpr bool IsSystemColour(TColour colour)
 {
-    return colour == TColour::clBtnFace || colour == TColour::clWindow ||
-           colour == TColour::clWindowText;
+    return colour == TColour::clBtnFace || colour == TColour::clWindow || colour == TColour::clWindowText;
 }
 
 // RGB of a fixed colour. A system colour answers with a neutral stand-in (a
@@ -73,25 +72,42 @@ constexpr TRgb RgbOf(TColour colour)
 const char* NameOf(TColour colour);
 
 // The items of a TQuizEffects list. Picture and field numbers run 1..7.
-struct ShowPicture { int k; friend bool operator==(const ShowPicture&, const ShowPicture&) = default; };
-struct HidePicture { int k; friend bool operator==(const HidePicture&, const HidePicture&) = default; };
-struct EnableField { int k; friend bool operator==(const EnableField&, const EnableField&) = default; };
-struct DisableField { int k; friend bool operator==(const DisableField&, const DisableField&) = default; };
+struct ShowPicture {
+    int k;
+    friend bool operator==(const ShowPicture&, const ShowPicture&) = default;
+};
+struct HidePicture {
+    int k;
+    friend bool operator==(const HidePicture&, const HidePicture&) = default;
+};
+struct EnableField {
+    int k;
+    friend bool operator==(const EnableField&, const EnableField&) = default;
+};
+struct DisableField {
+    int k;
+    friend bool operator==(const DisableField&, const DisableField&) = default;
+};
 struct FieldColour {
     int k;
     TColour colour;
     friend bool operator==(const FieldColour&, const FieldColour&) = default;
 };
-struct EmptyField { int k; friend bool operator==(const EmptyField&, const EmptyField&) = default; };
+struct EmptyField {
+    int k;
+    friend bool operator==(const EmptyField&, const EmptyField&) = default;
+};
 struct PaintIndicator {
     int k;
     TColour colour;
     friend bool operator==(const PaintIndicator&, const PaintIndicator&) = default;
 };
-struct ShowCongratulation { friend bool operator==(const ShowCongratulation&, const ShowCongratulation&) = default; };
+struct ShowCongratulation {
+    friend bool operator==(const ShowCongratulation&, const ShowCongratulation&) = default;
+};
 
-using TQuizEffect = std::variant<ShowPicture, HidePicture, EnableField, DisableField,
-                                 FieldColour, EmptyField, PaintIndicator, ShowCongratulation>;
+using TQuizEffect = std::variant<ShowPicture, HidePicture, EnableField, DisableField, FieldColour, EmptyField,
+                                 PaintIndicator, ShowCongratulation>;
 using TQuizEffects = std::vector<TQuizEffect>;
 
 std::ostream& operator<<(std::ostream& out, const TQuizEffect& effect);

@@ -32,8 +32,7 @@ void TPictureBox::paintEvent(QPaintEvent*)
     PlayMetafile(picture_, painter, QRectF(PictureRect()));
 }
 
-TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-    : QLabel(parent)
+TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setText(text);
@@ -57,8 +56,7 @@ int TStaticText::TextWidth() const
     return qMax(metrics.horizontalAdvance(text()), metrics.tightBoundingRect(text()).right() + 1);
 }
 
-TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* parent)
-    : QPushButton(caption, parent)
+TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* parent) : QPushButton(caption, parent)
 {
     setFont(font);
     setAutoDefault(false);
@@ -90,8 +88,7 @@ void TFormButton::keyPressEvent(QKeyEvent* event)
         focusNextPrevChild(true);
         event->accept();
         return;
-    default:
-        QPushButton::keyPressEvent(event);
+    default: QPushButton::keyPressEvent(event);
     }
 }
 

@@ -16,12 +16,12 @@ namespace nazwij {
 
 // Character heights in pixels at 96 pixels per inch.
 enum class TFontRole {
-    Default,         // 11: credit lines, small buttons, every control without a font of its own
-    Big,             // 16: answer fields, big buttons
-    Instruction,     // 19: the red two-line instruction
+    Default, // 11: credit lines, small buttons, every control without a font of its own
+    Big, // 16: answer fields, big buttons
+    Instruction, // 19: the red two-line instruction
     GlossaryHeading, // 16 bold
-    GlossaryWord,    // 16
-    Congratulation,  // 37 bold
+    GlossaryWord, // 16
+    Congratulation, // 37 bold
 };
 
 struct TLayoutPoint {
@@ -51,7 +51,7 @@ enum class TLayoutWidth { Fixed, FitsText };
 struct TControlPlace {
     std::string_view Name;
     TControlKind Kind;
-    TLayoutRect Plain;        // in an edition without a glossary
+    TLayoutRect Plain; // in an edition without a glossary
     TLayoutRect WithGlossary; // in an edition with one: the picture and the button under it move right
     TFontRole Font = TFontRole::Default;
     // The colour of a text's letters; fields and buttons have the style's.
@@ -76,11 +76,11 @@ constexpr TLayoutRect IndicatorCircle(int k)
 
 // The names of the pictures, the fields and the glossary words, k = 1..7.
 inline constexpr std::array<std::string_view, PictureCount> ImageNames{"Image1", "Image2", "Image3", "Image4",
-                                                               "Image5", "Image6", "Image7"};
+                                                                       "Image5", "Image6", "Image7"};
 inline constexpr std::array<std::string_view, PictureCount> EditNames{"Edit1", "Edit2", "Edit3", "Edit4",
-                                                              "Edit5", "Edit6", "Edit7"};
+                                                                      "Edit5", "Edit6", "Edit7"};
 inline constexpr std::array<std::string_view, PictureCount> GlossaryNames{"Label4", "Label5", "Label6", "Label7",
-                                                                  "Label8", "Label9", "Label10"};
+                                                                          "Label8", "Label9", "Label10"};
 
 namespace layout_detail {
 
@@ -99,8 +99,8 @@ constexpr std::array<TControlPlace, ControlCount> MakeLayout()
     std::array<TControlPlace, ControlCount> table{};
     std::size_t n = 0;
     for (int k = 1; k <= PictureCount; ++k)
-        table[n++] = {ImageNames[k - 1], Picture, {106, 64, 241, 177}, {136, 64, 241, 177}, TFontRole::Default,
-                      std::nullopt, TLayoutWidth::Fixed, {}};
+        table[n++] = {ImageNames[k - 1],  Picture,      {106, 64, 241, 177}, {136, 64, 241, 177},
+                      TFontRole::Default, std::nullopt, TLayoutWidth::Fixed, {}};
     table[n++] = Same("Label1", Text, {60, 8, 258, 24}, TFontRole::Instruction, TColour::clRed);
     table[n++] = Same("Label2", Text, {92, 32, 0, 24}, TFontRole::Instruction, TColour::clRed, TLayoutWidth::FitsText);
     table[n++] = Same("Label3", Text, {16, 64, 95, 20}, TFontRole::GlossaryHeading, TColour::clMaroon,
@@ -112,24 +112,24 @@ constexpr std::array<TControlPlace, ControlCount> MakeLayout()
                       TLayoutWidth::Fixed, U"Doskonale !!!");
     // Credit lines along the bottom edge: who made the program, and where
     // the idea came from.
-    table[n++] = Same("Label12", Text, {280, 345, 0, 13}, TFontRole::Default, TColour::clMaroon,
-                      TLayoutWidth::FitsText, U"Pomysł: szkolne zgadywanki");
-    table[n++] = Same("Label11", Text, {120, 345, 0, 13}, TFontRole::Default, TColour::clMaroon,
-                      TLayoutWidth::FitsText, U"Program: zespół Nazwij");
+    table[n++] = Same("Label12", Text, {280, 345, 0, 13}, TFontRole::Default, TColour::clMaroon, TLayoutWidth::FitsText,
+                      U"Pomysł: szkolne zgadywanki");
+    table[n++] = Same("Label11", Text, {120, 345, 0, 13}, TFontRole::Default, TColour::clMaroon, TLayoutWidth::FitsText,
+                      U"Program: zespół Nazwij");
     for (int k = 1; k <= PictureCount; ++k)
         table[n++] = Same(EditNames[k - 1], Field, {395, 16 + 36 * (k - 1), 121, 28}, TFontRole::Big, std::nullopt);
-    table[n++] = {"ButtonNastepny", Button, {146, 256, 151, 33}, {176, 256, 151, 33}, TFontRole::Big,
-                  std::nullopt, TLayoutWidth::Fixed, U"Następny obrazek"};
-    table[n++] = Same("ButtonWyczysc", Button, {16, 264, 73, 25}, TFontRole::Default, std::nullopt,
-                      TLayoutWidth::Fixed, U"Wyczyść");
-    table[n++] = Same("ButtonZakoncz", Button, {16, 304, 73, 25}, TFontRole::Default, std::nullopt,
-                      TLayoutWidth::Fixed, U"Zakończ");
-    table[n++] = Same("ButtonSprawdz", Button, {408, 288, 97, 33}, TFontRole::Big, std::nullopt,
-                      TLayoutWidth::Fixed, U"Sprawdź");
+    table[n++] = {"ButtonNastepny", Button,       {146, 256, 151, 33}, {176, 256, 151, 33},
+                  TFontRole::Big,   std::nullopt, TLayoutWidth::Fixed, U"Następny obrazek"};
+    table[n++] = Same("ButtonWyczysc", Button, {16, 264, 73, 25}, TFontRole::Default, std::nullopt, TLayoutWidth::Fixed,
+                      U"Wyczyść");
+    table[n++] = Same("ButtonZakoncz", Button, {16, 304, 73, 25}, TFontRole::Default, std::nullopt, TLayoutWidth::Fixed,
+                      U"Zakończ");
+    table[n++] = Same("ButtonSprawdz", Button, {408, 288, 97, 33}, TFontRole::Big, std::nullopt, TLayoutWidth::Fixed,
+                      U"Sprawdź");
     const TLayoutRect first = IndicatorCircle(1), last = IndicatorCircle(PictureCount);
-    table[n++] = Same("IndicatorRow", IndicatorRow,
-                      {first.Left, first.Top, last.Left + last.Width - first.Left, first.Height}, TFontRole::Default,
-                      std::nullopt);
+    table[n++] =
+        Same("IndicatorRow", IndicatorRow, {first.Left, first.Top, last.Left + last.Width - first.Left, first.Height},
+             TFontRole::Default, std::nullopt);
     // Reached while the table is made at compile time, this stops the build.
     if (n != ControlCount)
         throw "the layout has a row too few or too many";

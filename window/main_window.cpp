@@ -183,9 +183,9 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
     indicatorRow_ = ChildNamed<TIndicatorRow>(*client_, "IndicatorRow");
 
     QWidget* previous = edits_[0];
-    for (QWidget* next : std::initializer_list<QWidget*>{edits_[1], edits_[2], edits_[3], edits_[4], edits_[5],
-                                                         edits_[6], buttonNastepny_, buttonWyczysc_, buttonZakoncz_,
-                                                         buttonSprawdz_}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{edits_[1], edits_[2], edits_[3], edits_[4], edits_[5], edits_[6],
+                                         buttonNastepny_, buttonWyczysc_, buttonZakoncz_, buttonSprawdz_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -224,8 +224,7 @@ void TForm1::ButtonSprawdzClick()
     const bool congratulated = std::any_of(effects.begin(), effects.end(), [](const TQuizEffect& effect) {
         return std::holds_alternative<ShowCongratulation>(effect);
     });
-    indicatorRow_->ShowResults(quiz_.Results(),
-                               congratulated ? TCongratulation::BroughtUp : TCongratulation::Absent);
+    indicatorRow_->ShowResults(quiz_.Results(), congratulated ? TCongratulation::BroughtUp : TCongratulation::Absent);
 }
 
 void TForm1::ButtonWyczyscClick()

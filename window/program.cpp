@@ -71,15 +71,15 @@ int RunProgram(QApplication& application, const TEdition& edition, const TPictur
 {
     const std::unique_ptr<TForm1> created = TForm1::Create(edition, pictures);
     if (!created) {
-        QMessageBox::critical(nullptr, ToQString(edition.Caption), QString::fromLatin1(MetafileNotValidMessage.data(),
-                                                                                       MetafileNotValidMessage.size()));
+        QMessageBox::critical(nullptr, ToQString(edition.Caption),
+                              QString::fromLatin1(MetafileNotValidMessage.data(), MetafileNotValidMessage.size()));
         return 1;
     }
     TForm1& form = *created;
     CloseOnEndSignals(form);
     // Nothing is saved when the session ends: the window just closes.
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &application, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); }, Qt::DirectConnection);
     form.ShowAtStart();
     const int status = application.exec();
     return status;

@@ -47,8 +47,8 @@ std::vector<std::uint8_t> RealisticPicture()
     writer.SetPolyFillMode(nazwij::wmf::FillWinding);
     for (int shape = 0; shape < 300; ++shape) {
         const std::uint8_t shade = static_cast<std::uint8_t>(shape * 37);
-        const int pen = writer.CreatePenIndirect(nazwij::wmf::PenSolid, static_cast<std::int16_t>(shape % 3 * 20),
-                                                 {0, 0, shade});
+        const int pen =
+            writer.CreatePenIndirect(nazwij::wmf::PenSolid, static_cast<std::int16_t>(shape % 3 * 20), {0, 0, shade});
         const int brush = writer.CreateBrushIndirect(nazwij::wmf::BrushSolid, {shade, 128, 64});
         writer.SelectObject(pen);
         writer.SelectObject(brush);

@@ -118,8 +118,8 @@ private slots:
             expected.push_back({form->Image(k), QAccessible::Graphic, QStringLiteral("Obrazek %1 z 7").arg(k)});
             expected.push_back({form->Edit(k), QAccessible::EditableText, QStringLiteral("Odpowiedź %1").arg(k)});
             if (edition->Glossary)
-                expected.push_back({form->GlossaryLabel(k), QAccessible::StaticText,
-                                    ToQString(edition->Glossary->at(k - 1))});
+                expected.push_back(
+                    {form->GlossaryLabel(k), QAccessible::StaticText, ToQString(edition->Glossary->at(k - 1))});
         }
         if (edition->Glossary)
             expected.push_back({Label(*form, "Label3"), QAccessible::StaticText, QStringLiteral("Słowniczek")});

@@ -79,9 +79,10 @@ TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
         EXPECT_LT(size.Height, PictureBox.Height);
 
         namespace r = wmf::record;
-        static const std::set<std::uint16_t> allowed{r::SetWindowOrg, r::SetWindowExt, r::SetPolyFillMode,
-                                                     r::CreatePenIndirect, r::CreateBrushIndirect, r::SelectObject,
-                                                     r::DeleteObject, r::Polygon, r::PolyPolygon, r::Polyline, r::Eof};
+        static const std::set<std::uint16_t> allowed{
+            r::SetWindowOrg, r::SetWindowExt, r::SetPolyFillMode, r::CreatePenIndirect, r::CreateBrushIndirect,
+            r::SelectObject, r::DeleteObject, r::Polygon,         r::PolyPolygon,       r::Polyline,
+            r::Eof};
         for (const test::TRecord& record : test::Records(bytes)) {
             EXPECT_TRUE(allowed.contains(record.Function)) << "record 0x" << std::hex << record.Function;
             // Braces: gtest's EXPECT_* is an if-else of its own, which GCC warns of.
@@ -110,7 +111,8 @@ std::string PlainWord(std::u32string_view word)
 TEST_P(EditionPictures, SourcesAreNamedAfterTheirAnswerWords)
 {
     const TEdition& edition = GetParam();
-    const QDir folder(QStringLiteral(NAZWIJ_ASSETS_DIR "/") + QString::fromUtf8(edition.Key.data(), qsizetype(edition.Key.size())));
+    const QDir folder(QStringLiteral(NAZWIJ_ASSETS_DIR "/") +
+                      QString::fromUtf8(edition.Key.data(), qsizetype(edition.Key.size())));
     for (int k = 1; k <= PictureCount; ++k) {
         // Appended piece by piece: GCC 12's -O3 takes the chain of + for an
         // overlapping copy (-Wrestrict).
@@ -158,10 +160,8 @@ struct TExactSize {
 TEST(AllPictures, AgreedSizesAreExactAndTheRangesAreReachedAtBothEnds)
 {
     const TExactSize exact[] = {
-        {"owady", 1, 1002, 1108, {96, 106}},
-        {"owady", 6, 1986, 1827, {191, 175}},
-        {"wildbirds", 4, 2270, 1607, {218, 154}},
-        {"warzywa", 7, 2233, 672, {214, 65}},
+        {"owady", 1, 1002, 1108, {96, 106}},      {"owady", 6, 1986, 1827, {191, 175}},
+        {"wildbirds", 4, 2270, 1607, {218, 154}}, {"warzywa", 7, 2233, 672, {214, 65}},
         {"farmbirds", 6, 2099, 903, {201, 87}},
     };
     for (const TExactSize& row : exact) {

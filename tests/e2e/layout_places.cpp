@@ -17,8 +17,8 @@ namespace {
 void Print(std::string_view name, const nazwij::TLayoutRect& rect)
 {
     const nazwij::TLayoutPoint centre = rect.Centre();
-    std::printf("%.*s %d %d %d %d %d %d\n", static_cast<int>(name.size()), name.data(), rect.Left, rect.Top,
-                rect.Width, rect.Height, centre.X, centre.Y);
+    std::printf("%.*s %d %d %d %d %d %d\n", static_cast<int>(name.size()), name.data(), rect.Left, rect.Top, rect.Width,
+                rect.Height, centre.X, centre.Y);
 }
 
 } // namespace

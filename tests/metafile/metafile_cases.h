@@ -180,17 +180,19 @@ inline std::vector<TBadCase> TableCases()
         const std::string name = LowerCaseName(rule.Name);
         const std::uint16_t function = rule.Function;
         if (rule.MinimumWords > 0)
-            cases.push_back({name + "-one-word-short", [=] {
-                                 return WithRecord(function, std::vector<std::uint16_t>(rule.MinimumWords - 1u, 1));
-                             }, RecordSizeOutOfRange});
+            cases.push_back(
+                {name + "-one-word-short",
+                 [=] { return WithRecord(function, std::vector<std::uint16_t>(rule.MinimumWords - 1u, 1)); },
+                 RecordSizeOutOfRange});
         std::vector<std::uint16_t> words;
         switch (rule.SizeRule) {
         case TSizeRule::Fixed: continue;
-        case TSizeRule::PointList: words = {2, 10, 10, 20}; break;            // 2 points, 1.5 present
+        case TSizeRule::PointList: words = {2, 10, 10, 20}; break; // 2 points, 1.5 present
         case TSizeRule::PolygonList: words = {2, 1, 2, 10, 10, 20, 20, 30}; break; // 3 points, 2.5 present
         case TSizeRule::EscapeData: words = {wmf::escape::SetLineCap, 5, 0, 0}; break; // 5 bytes, 4 present
         }
-        cases.push_back({name + "-counts-one-past-record", [=] { return WithRecord(function, words); }, CountPastRecord});
+        cases.push_back(
+            {name + "-counts-one-past-record", [=] { return WithRecord(function, words); }, CountPastRecord});
     }
     return cases;
 }
@@ -198,8 +200,8 @@ inline std::vector<TBadCase> TableCases()
 inline bool IsAccepted(std::uint16_t function)
 {
     const auto rules = AcceptedRecords();
-    return function == wmf::record::Eof
-        || std::any_of(rules.begin(), rules.end(), [&](const TRecordRule& rule) { return rule.Function == function; });
+    return function == wmf::record::Eof ||
+           std::any_of(rules.begin(), rules.end(), [&](const TRecordRule& rule) { return rule.Function == function; });
 }
 
 inline std::vector<TBadCase> BadCases()
@@ -209,9 +211,21 @@ inline std::vector<TBadCase> BadCases()
     std::vector<TBadCase> cases = {
         // Placeable and metafile headers.
         {"empty-file", [] { return TBytes{}; }, Truncated},
-        {"shorter-than-placeable-header", [] { auto b = ValidPicture(); b.resize(wmf::PlaceableHeaderBytes - 1); return b; }, Truncated},
+        {"shorter-than-placeable-header",
+         [] {
+             auto b = ValidPicture();
+             b.resize(wmf::PlaceableHeaderBytes - 1);
+             return b;
+         },
+         Truncated},
         {"bad-key", [] { return WithChecksumFixed(Patched32(ValidPicture(), 0, 0x9AC6CDD6)); }, BadKey},
-        {"bad-checksum", [] { auto b = ValidPicture(); b[wmf::PlaceableChecksumOffset] ^= 1; return b; }, BadChecksum},
+        {"bad-checksum",
+         [] {
+             auto b = ValidPicture();
+             b[wmf::PlaceableChecksumOffset] ^= 1;
+             return b;
+         },
+         BadChecksum},
         {"box-changed-checksum-not", [] { return Patched16(ValidPicture(), 10, 999); }, BadChecksum},
         {"units-per-inch-changed-checksum-not", [] { return Patched16(ValidPicture(), 14, 1440); }, BadChecksum},
         {"zero-width-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 10, 0)); }, EmptyBoundingBox},
@@ -219,74 +233,168 @@ inline std::vector<TBadCase> BadCases()
         {"inverted-box", [] { return WithChecksumFixed(Patched16(ValidPicture(), 6, 2000)); }, EmptyBoundingBox},
         // Right - left = 40000 would wrap to a negative 16-bit window extent.
         {"box-wider-than-a-window-extent",
-         [] { return WithChecksumFixed(Patched16(Patched16(ValidPicture(), 6, static_cast<std::uint16_t>(-20000)), 10, 20000)); },
+         [] {
+             return WithChecksumFixed(
+                 Patched16(Patched16(ValidPicture(), 6, static_cast<std::uint16_t>(-20000)), 10, 20000));
+         },
          BadHeader},
-        {"shorter-than-metafile-header", [] { auto b = ValidPicture(); b.resize(wmf::FirstRecordOffset - 1); return b; }, Truncated},
+        {"shorter-than-metafile-header",
+         [] {
+             auto b = ValidPicture();
+             b.resize(wmf::FirstRecordOffset - 1);
+             return b;
+         },
+         Truncated},
         {"bad-type", [] { return Patched16(ValidPicture(), wmf::TypeOffset, 3); }, BadHeader},
         {"bad-header-size", [] { return Patched16(ValidPicture(), wmf::HeaderSizeOffset, 8); }, BadHeader},
         {"bad-version", [] { return Patched16(ValidPicture(), wmf::VersionOffset, 0x0200); }, BadHeader},
         {"declared-size-below-header", [] { return Patched32(ValidPicture(), wmf::SizeOffset, 9); }, BadHeader},
-        {"declared-size-past-file", [] { auto b = ValidPicture(); return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 1); }, Truncated},
-        {"file-cut-mid-record", [] { auto b = ValidPicture(); b.resize(b.size() - 10); return b; }, Truncated},
-        {"declared-objects-over-limit", [] { return Patched16(ValidPicture(), wmf::NumberOfObjectsOffset, TMetafileLimits::MaxObjects + 1); }, LimitExceeded},
-        {"file-over-size-limit", [] { auto b = ValidPicture(); b.resize(TMetafileLimits::MaxFileBytes + 1); return b; }, FileTooLarge, TCaseSize::Large},
+        {"declared-size-past-file",
+         [] {
+             auto b = ValidPicture();
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 1);
+         },
+         Truncated},
+        {"file-cut-mid-record",
+         [] {
+             auto b = ValidPicture();
+             b.resize(b.size() - 10);
+             return b;
+         },
+         Truncated},
+        {"declared-objects-over-limit",
+         [] { return Patched16(ValidPicture(), wmf::NumberOfObjectsOffset, TMetafileLimits::MaxObjects + 1); },
+         LimitExceeded},
+        {"file-over-size-limit",
+         [] {
+             auto b = ValidPicture();
+             b.resize(TMetafileLimits::MaxFileBytes + 1);
+             return b;
+         },
+         FileTooLarge, TCaseSize::Large},
 
         // Record sizes and the end record.
-        {"record-size-zero", [] { auto w = StartedWriter(); w.RecordWithSize(0, r::SaveDC, {}); return w.Finish(); }, RecordSizeOutOfRange},
-        {"record-size-two", [] { auto w = StartedWriter(); w.RecordWithSize(2, r::SaveDC, {}); return w.Finish(); }, RecordSizeOutOfRange},
-        {"record-size-past-end", [] { auto w = StartedWriter(); w.RecordWithSize(1000, r::Polygon, PolygonWords(3, 3)); return w.Finish(); }, RecordSizeOutOfRange},
+        {"record-size-zero",
+         [] {
+             auto w = StartedWriter();
+             w.RecordWithSize(0, r::SaveDC, {});
+             return w.Finish();
+         },
+         RecordSizeOutOfRange},
+        {"record-size-two",
+         [] {
+             auto w = StartedWriter();
+             w.RecordWithSize(2, r::SaveDC, {});
+             return w.Finish();
+         },
+         RecordSizeOutOfRange},
+        {"record-size-past-end",
+         [] {
+             auto w = StartedWriter();
+             w.RecordWithSize(1000, r::Polygon, PolygonWords(3, 3));
+             return w.Finish();
+         },
+         RecordSizeOutOfRange},
         // 0x80000004 words doubled in 32 bits is 8 bytes: a reader that does so
         // would step inside the file instead of refusing.
-        {"record-size-doubling-overflows", [] { auto w = StartedWriter(); w.RecordWithSize(0x80000004, r::SetBkMode, {1}); return w.Finish(); }, RecordSizeOutOfRange},
-        {"record-head-past-declared-size", [] { auto b = ValidPicture(); return Patched32(b, wmf::SizeOffset, DeclaredSize(b) - 2); }, Truncated},
-        {"missing-end-record", [] { auto b = ValidPicture(); b.resize(b.size() - wmf::RecordHeadBytes); return Patched32(b, wmf::SizeOffset, DeclaredSize(b) - 3); }, MissingEnd},
+        {"record-size-doubling-overflows",
+         [] {
+             auto w = StartedWriter();
+             w.RecordWithSize(0x80000004, r::SetBkMode, {1});
+             return w.Finish();
+         },
+         RecordSizeOutOfRange},
+        {"record-head-past-declared-size",
+         [] {
+             auto b = ValidPicture();
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) - 2);
+         },
+         Truncated},
+        {"missing-end-record",
+         [] {
+             auto b = ValidPicture();
+             b.resize(b.size() - wmf::RecordHeadBytes);
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) - 3);
+         },
+         MissingEnd},
         {"window-ext-without-parameters", [] { return WithRecord(r::SetWindowExt, {}); }, RecordSizeOutOfRange},
-        {"pen-record-too-short", [] { return WithRecord(r::CreatePenIndirect, {0, 1, 0}); }, RecordSizeOutOfRange},
+        {"pen-record-too-short",
+         [] {
+             return WithRecord(r::CreatePenIndirect, {0, 1, 0});
+         },
+         RecordSizeOutOfRange},
         {"select-without-index", [] { return WithRecord(r::SelectObject, {}); }, RecordSizeOutOfRange},
 
         // Point and polygon counts.
         {"polygon-count-past-record", [] { return WithRecord(r::Polygon, PolygonWords(5, 4)); }, CountPastRecord},
         {"polygon-negative-count", [] { return WithRecord(r::Polygon, PolygonWords(0xFFFF, 2)); }, CountPastRecord},
         {"polyline-count-past-record", [] { return WithRecord(r::Polyline, PolygonWords(3, 2)); }, CountPastRecord},
-        {"polygon-points-over-limit", [] { return WithRecord(r::Polygon, PolygonWords(TMetafileLimits::MaxPointsPerPolygon + 1, 0)); }, LimitExceeded},
-        {"polypolygon-counts-past-record", [] { return WithRecord(r::PolyPolygon, {3, 4}); }, CountPastRecord},
+        {"polygon-points-over-limit",
+         [] { return WithRecord(r::Polygon, PolygonWords(TMetafileLimits::MaxPointsPerPolygon + 1, 0)); },
+         LimitExceeded},
+        {"polypolygon-counts-past-record",
+         [] {
+             return WithRecord(r::PolyPolygon, {3, 4});
+         },
+         CountPastRecord},
         // Two rings of three points, and only three points in the record.
-        {"polypolygon-points-past-record", [] { return WithRecord(r::PolyPolygon, {2, 3, 3, 10, 10, 10, 10, 10, 10}); },
+        {"polypolygon-points-past-record",
+         [] {
+             return WithRecord(r::PolyPolygon, {2, 3, 3, 10, 10, 10, 10, 10, 10});
+         },
          CountPastRecord},
         // 72 rings of 1000 sum to 72000, which wraps to 6464 in 16 bits; the
         // record holds exactly 6464 points, so a reader summing in 16 bits
         // would accept it and read past its points.
-        {"polypolygon-sum-wraps-16-bits", [] {
+        {"polypolygon-sum-wraps-16-bits",
+         [] {
              std::vector<std::uint16_t> words{72};
              words.resize(words.size() + 72, 1000);
              words.resize(words.size() + 2 * (72 * 1000 % 65536), 100);
-             return WithRecord(r::PolyPolygon, words); }, CountPastRecord},
-        {"polypolygon-ring-points-over-limit", [] {
+             return WithRecord(r::PolyPolygon, words);
+         },
+         CountPastRecord},
+        {"polypolygon-ring-points-over-limit",
+         [] {
              std::vector<std::uint16_t> words{1, TMetafileLimits::MaxPointsPerPolygon + 1};
              words.resize(words.size() + 2 * (TMetafileLimits::MaxPointsPerPolygon + 1), 100);
-             return WithRecord(r::PolyPolygon, words); }, LimitExceeded},
-        {"polypolygon-too-many-rings", [] {
+             return WithRecord(r::PolyPolygon, words);
+         },
+         LimitExceeded},
+        {"polypolygon-too-many-rings",
+         [] {
              std::vector<std::uint16_t> words{TMetafileLimits::MaxPolygonsPerRecord + 1};
              words.resize(words.size() + TMetafileLimits::MaxPolygonsPerRecord + 1, 0);
-             return WithRecord(r::PolyPolygon, words); }, LimitExceeded},
+             return WithRecord(r::PolyPolygon, words);
+         },
+         LimitExceeded},
         // Polylines of one repeated point: many points, no outline.
-        {"points-in-file-over-limit", [] {
+        {"points-in-file-over-limit",
+         [] {
              auto w = StartedWriter();
              const std::vector<TPoint16> line(TMetafileLimits::MaxPointsPerPolygon, TPoint16{500, 400});
              for (std::size_t i = 0; i <= TMetafileLimits::MaxPointsTotal / TMetafileLimits::MaxPointsPerPolygon; ++i)
                  w.Polyline(line);
-             return w.Finish(); }, LimitExceeded},
-        {"rings-in-file-over-limit", [] {
+             return w.Finish();
+         },
+         LimitExceeded},
+        {"rings-in-file-over-limit",
+         [] {
              auto w = StartedWriter();
              const std::vector<TPoint16> dot{{500, 400}};
              for (std::size_t i = 0; i <= TMetafileLimits::MaxRingsTotal / 2; ++i)
                  w.PolyPolygon({dot, dot});
-             return w.Finish(); }, LimitExceeded},
-        {"records-over-limit", [] {
+             return w.Finish();
+         },
+         LimitExceeded},
+        {"records-over-limit",
+         [] {
              auto w = StartedWriter();
              for (std::size_t i = 0; i < TMetafileLimits::MaxRecords; ++i)
                  w.Record(r::SetBkMode, {wmf::BackgroundTransparent});
-             return w.Finish(); }, LimitExceeded, TCaseSize::Large},
+             return w.Finish();
+         },
+         LimitExceeded, TCaseSize::Large},
 
         // The faults of an outside review, each a file of a few hundred bytes
         // that cost seconds to minutes or gigabytes before these limits.
@@ -295,109 +403,288 @@ inline std::vector<TBadCase> BadCases()
         {"natural-size-32767-units-at-96-per-inch", [] { return BoxPicture(32767, 32767, 96); }, NaturalSizeOutOfRange},
         {"natural-size-at-1-unit-per-inch", [] { return BoxPicture(100, 100, 1); }, NaturalSizeOutOfRange},
         {"natural-size-at-3-units-per-inch", [] { return BoxPicture(100, 100, 3); }, NaturalSizeOutOfRange},
-        {"natural-size-one-pixel-over-the-cap", [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels + 1, 10, 96); }, NaturalSizeOutOfRange},
+        {"natural-size-one-pixel-over-the-cap",
+         [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels + 1, 10, 96); }, NaturalSizeOutOfRange},
         {"natural-size-zero", [] { return BoxPicture(1, 1, 1440); }, NaturalSizeOutOfRange},
         {"natural-size-zero-height", [] { return BoxPicture(1000, 4, 1000); }, NaturalSizeOutOfRange},
         {"polygon-of-16000-random-points", [] { return RandomPolygons(1, 16000); }, LimitExceeded},
         {"polypolygon-256-rings-of-244-random-points", [] { return RandomPolygons(256, 244); }, LimitExceeded},
-        {"pen-32767-on-a-1000-point-polyline", [] {
+        {"pen-32767-on-a-1000-point-polyline",
+         [] {
              auto w = StartedWriter();
              w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 32767, {}));
              w.Polyline(std::vector<TPoint16>(1000, TPoint16{500, 400}));
-             return w.Finish(); }, PenTooWide},
-        {"pen-one-unit-over-the-limit", [] {
+             return w.Finish();
+         },
+         PenTooWide},
+        {"pen-one-unit-over-the-limit",
+         [] {
              auto w = StartedWriter(); // window 1000 x 800
              w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor + 1, {}));
              w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
-             return w.Finish(); }, PenTooWide},
+             return w.Finish();
+         },
+         PenTooWide},
         // Each two-point polygon goes across the window and back: its closing
         // edge makes it two extents, so 129 of them pass the budget of 256.
-        {"outline-counts-the-closing-edge", [] {
+        {"outline-counts-the-closing-edge",
+         [] {
              TMetafileWriter w(0, 0, 1000, 1000, 1000);
              w.SetWindowExt(1000, 1000);
              for (int polygon = 0; polygon <= static_cast<int>(TMetafileLimits::MaxOutlineExtents) / 2; ++polygon)
                  w.Polygon(std::vector<TPoint16>{{0, 500}, {1000, 500}});
-             return w.Finish(); }, OutlineTooLong},
-        {"outline-one-edge-over-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents) + 1); }, OutlineTooLong},
+             return w.Finish();
+         },
+         OutlineTooLong},
+        {"outline-one-edge-over-budget",
+         [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents) + 1); }, OutlineTooLong},
 
         // Header fields and records in forms no writer needs.
-        {"placeable-handle-not-zero", [] { return WithChecksumFixed(Patched16(ValidPicture(), wmf::HandleOffset, 1)); }, BadHeader},
-        {"placeable-reserved-not-zero", [] { return WithChecksumFixed(Patched32(ValidPicture(), wmf::ReservedOffset, 0x10000)); }, BadHeader},
-        {"number-of-members-not-zero", [] { return Patched16(ValidPicture(), wmf::NumberOfMembersOffset, 1); }, BadHeader},
-        {"max-record-below-the-largest-record", [] {
+        {"placeable-handle-not-zero", [] { return WithChecksumFixed(Patched16(ValidPicture(), wmf::HandleOffset, 1)); },
+         BadHeader},
+        {"placeable-reserved-not-zero",
+         [] { return WithChecksumFixed(Patched32(ValidPicture(), wmf::ReservedOffset, 0x10000)); }, BadHeader},
+        {"number-of-members-not-zero", [] { return Patched16(ValidPicture(), wmf::NumberOfMembersOffset, 1); },
+         BadHeader},
+        {"max-record-below-the-largest-record",
+         [] {
              auto b = ValidPicture(); // the polygon is 3 + 1 + 6 = 10 words
-             return Patched32(b, wmf::MaxRecordOffset, 9); }, BadHeader},
-        {"record-after-end-inside-size", [] {
+             return Patched32(b, wmf::MaxRecordOffset, 9);
+         },
+         BadHeader},
+        {"record-after-end-inside-size",
+         [] {
              auto b = ValidPicture();
              for (std::uint8_t byte : {3, 0, 0, 0, 0x1E, 0})
                  b.push_back(byte);
-             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 3); }, DataAfterEnd},
-        {"end-record-of-four-words", [] {
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 3);
+         },
+         DataAfterEnd},
+        {"end-record-of-four-words",
+         [] {
              auto b = ValidPicture();
              b[b.size() - wmf::RecordHeadBytes] = 4;
              b.insert(b.end(), {0, 0});
-             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 1); }, RecordSizeOutOfRange},
+             return Patched32(b, wmf::SizeOffset, DeclaredSize(b) + 1);
+         },
+         RecordSizeOutOfRange},
         {"font-without-words", [] { return WithRecord(r::CreateFontIndirect, {}); }, RecordSizeOutOfRange},
-        {"pen-style-stray-high-bits", [] { auto w = StartedWriter(); w.CreatePenIndirect(0xFFF0, 1, {}); return w.Finish(); }, UnsupportedStyle},
-        {"pen-flat-end-cap", [] { auto w = StartedWriter(); w.CreatePenIndirect(0x0200, 1, {}); return w.Finish(); }, UnsupportedStyle},
-        {"null-pen-mitre-join", [] { auto w = StartedWriter(); w.CreatePenIndirect(0x2000 | wmf::PenNull, 0, {}); return w.Finish(); }, UnsupportedStyle},
+        {"pen-style-stray-high-bits",
+         [] {
+             auto w = StartedWriter();
+             w.CreatePenIndirect(0xFFF0, 1, {});
+             return w.Finish();
+         },
+         UnsupportedStyle},
+        {"pen-flat-end-cap",
+         [] {
+             auto w = StartedWriter();
+             w.CreatePenIndirect(0x0200, 1, {});
+             return w.Finish();
+         },
+         UnsupportedStyle},
+        {"null-pen-mitre-join",
+         [] {
+             auto w = StartedWriter();
+             w.CreatePenIndirect(0x2000 | wmf::PenNull, 0, {});
+             return w.Finish();
+         },
+         UnsupportedStyle},
         {"map-mode-isotropic", [] { return WithRecord(r::SetMapMode, {wmf::MapModeIsotropic}); }, UnsupportedStyle},
         {"map-mode-text", [] { return WithRecord(r::SetMapMode, {wmf::MapModeText}); }, UnsupportedStyle},
         {"background-mode-three", [] { return WithRecord(r::SetBkMode, {3}); }, UnsupportedStyle},
 
         // The object table.
-        {"select-index-past-table", [] { auto w = StartedWriter(); w.SelectObject(2); return w.Finish(); }, ObjectIndexOutOfRange},
-        {"select-in-empty-table", [] { TMetafileWriter w(0, 0, 10, 10, 96); w.SelectObject(0); return w.Finish(); }, ObjectIndexOutOfRange},
-        {"select-deleted-object", [] { auto w = StartedWriter(); w.DeleteObject(0); w.SelectObject(0); return w.Finish(); }, ObjectIndexOutOfRange},
-        {"delete-index-past-table", [] { auto w = StartedWriter(); w.DeleteObject(40000); return w.Finish(); }, ObjectIndexOutOfRange},
-        {"delete-twice", [] { auto w = StartedWriter(); w.DeleteObject(1); w.DeleteObject(1); return w.Finish(); }, ObjectIndexOutOfRange},
-        {"create-with-table-full", [] { return Patched16(ValidPicture(), wmf::NumberOfObjectsOffset, 1); }, ObjectTableFull},
+        {"select-index-past-table",
+         [] {
+             auto w = StartedWriter();
+             w.SelectObject(2);
+             return w.Finish();
+         },
+         ObjectIndexOutOfRange},
+        {"select-in-empty-table",
+         [] {
+             TMetafileWriter w(0, 0, 10, 10, 96);
+             w.SelectObject(0);
+             return w.Finish();
+         },
+         ObjectIndexOutOfRange},
+        {"select-deleted-object",
+         [] {
+             auto w = StartedWriter();
+             w.DeleteObject(0);
+             w.SelectObject(0);
+             return w.Finish();
+         },
+         ObjectIndexOutOfRange},
+        {"delete-index-past-table",
+         [] {
+             auto w = StartedWriter();
+             w.DeleteObject(40000);
+             return w.Finish();
+         },
+         ObjectIndexOutOfRange},
+        {"delete-twice",
+         [] {
+             auto w = StartedWriter();
+             w.DeleteObject(1);
+             w.DeleteObject(1);
+             return w.Finish();
+         },
+         ObjectIndexOutOfRange},
+        {"create-with-table-full", [] { return Patched16(ValidPicture(), wmf::NumberOfObjectsOffset, 1); },
+         ObjectTableFull},
 
         // Saved states.
-        {"restore-without-save", [] { auto w = StartedWriter(); w.RestoreDC(-1); return w.Finish(); }, RestoreWithoutSave},
-        {"restore-more-than-saved", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(-2); return w.Finish(); }, RestoreWithoutSave},
-        {"restore-zero", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(0); return w.Finish(); }, RestoreWithoutSave},
-        {"restore-absolute-past-saved", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(2); return w.Finish(); }, RestoreWithoutSave},
-        {"restore-twice-after-one-save", [] { auto w = StartedWriter(); w.SaveDC(); w.RestoreDC(-1); w.RestoreDC(-1); return w.Finish(); }, RestoreWithoutSave},
-        {"save-depth-over-limit", [] {
+        {"restore-without-save",
+         [] {
+             auto w = StartedWriter();
+             w.RestoreDC(-1);
+             return w.Finish();
+         },
+         RestoreWithoutSave},
+        {"restore-more-than-saved",
+         [] {
+             auto w = StartedWriter();
+             w.SaveDC();
+             w.RestoreDC(-2);
+             return w.Finish();
+         },
+         RestoreWithoutSave},
+        {"restore-zero",
+         [] {
+             auto w = StartedWriter();
+             w.SaveDC();
+             w.RestoreDC(0);
+             return w.Finish();
+         },
+         RestoreWithoutSave},
+        {"restore-absolute-past-saved",
+         [] {
+             auto w = StartedWriter();
+             w.SaveDC();
+             w.RestoreDC(2);
+             return w.Finish();
+         },
+         RestoreWithoutSave},
+        {"restore-twice-after-one-save",
+         [] {
+             auto w = StartedWriter();
+             w.SaveDC();
+             w.RestoreDC(-1);
+             w.RestoreDC(-1);
+             return w.Finish();
+         },
+         RestoreWithoutSave},
+        {"save-depth-over-limit",
+         [] {
              auto w = StartedWriter();
              for (std::size_t i = 0; i <= TMetafileLimits::MaxSaveDepth; ++i)
                  w.SaveDC();
-             return w.Finish(); }, LimitExceeded},
+             return w.Finish();
+         },
+         LimitExceeded},
 
         // What we cannot draw, and styles we do not have.
-        {"comment-escape", [] { return WithRecord(r::Escape, {wmf::escape::Comment, 4, 0x5241, 0x5753}); }, UnsupportedRecord},
-        {"printer-escape", [] { return WithRecord(r::Escape, {1, 0}); }, UnsupportedRecord},
+        {"comment-escape",
+         [] {
+             return WithRecord(r::Escape, {wmf::escape::Comment, 4, 0x5241, 0x5753});
+         },
+         UnsupportedRecord},
+        {"printer-escape",
+         [] {
+             return WithRecord(r::Escape, {1, 0});
+         },
+         UnsupportedRecord},
         {"escape-without-function", [] { return WithRecord(r::Escape, {}); }, RecordSizeOutOfRange},
-        {"miter-limit-escape-data-past-record", [] { return WithRecord(r::Escape, {wmf::escape::SetMiterLimit, 6, 4, 0}); }, CountPastRecord},
-        {"stretch-dib-bitmap", [] { return WithRecord(r::StretchDib, std::vector<std::uint16_t>(30, 0)); }, UnsupportedRecord},
-        {"dib-pattern-brush", [] { return WithRecord(r::DibCreatePatternBrush, std::vector<std::uint16_t>(30, 0)); }, UnsupportedRecord},
-        {"text-out", [] { return WithRecord(r::TextOut, {2, 0x6F6B, 10, 10}); }, UnsupportedRecord},
-        {"ext-text-out", [] { return WithRecord(r::ExtTextOut, {10, 10, 2, 0, 0x6F6B}); }, UnsupportedRecord},
-        {"create-region", [] { return WithRecord(r::CreateRegion, std::vector<std::uint16_t>(12, 0)); }, UnsupportedRecord},
-        {"clip-rectangle", [] { return WithRecord(r::IntersectClipRect, {100, 100, 0, 0}); }, UnsupportedRecord},
-        {"ellipse", [] { return WithRecord(r::Ellipse, {100, 100, 0, 0}); }, UnsupportedRecord},
-        {"viewport-extent", [] { return WithRecord(r::SetViewportExt, {100, 100}); }, UnsupportedRecord},
-        {"unknown-function", [] { return WithRecord(0x0999, {1, 2, 3}); }, UnsupportedRecord},
-        {"dashed-pen", [] { auto w = StartedWriter(); w.CreatePenIndirect(1, 1, {}); return w.Finish(); }, UnsupportedStyle},
-        {"negative-pen-width", [] { auto w = StartedWriter(); w.CreatePenIndirect(wmf::PenSolid, -3, {}); return w.Finish(); }, UnsupportedStyle},
-        {"hatched-brush", [] { auto w = StartedWriter(); w.CreateBrushIndirect(2, {}, 1); return w.Finish(); }, UnsupportedStyle},
-        {"palette-colour", [] { return WithRecord(r::CreateBrushIndirect, {wmf::BrushSolid, 0x0003, 0x0100, 0}); }, UnsupportedStyle},
+        {"miter-limit-escape-data-past-record",
+         [] {
+             return WithRecord(r::Escape, {wmf::escape::SetMiterLimit, 6, 4, 0});
+         },
+         CountPastRecord},
+        {"stretch-dib-bitmap", [] { return WithRecord(r::StretchDib, std::vector<std::uint16_t>(30, 0)); },
+         UnsupportedRecord},
+        {"dib-pattern-brush", [] { return WithRecord(r::DibCreatePatternBrush, std::vector<std::uint16_t>(30, 0)); },
+         UnsupportedRecord},
+        {"text-out",
+         [] {
+             return WithRecord(r::TextOut, {2, 0x6F6B, 10, 10});
+         },
+         UnsupportedRecord},
+        {"ext-text-out",
+         [] {
+             return WithRecord(r::ExtTextOut, {10, 10, 2, 0, 0x6F6B});
+         },
+         UnsupportedRecord},
+        {"create-region", [] { return WithRecord(r::CreateRegion, std::vector<std::uint16_t>(12, 0)); },
+         UnsupportedRecord},
+        {"clip-rectangle",
+         [] {
+             return WithRecord(r::IntersectClipRect, {100, 100, 0, 0});
+         },
+         UnsupportedRecord},
+        {"ellipse",
+         [] {
+             return WithRecord(r::Ellipse, {100, 100, 0, 0});
+         },
+         UnsupportedRecord},
+        {"viewport-extent",
+         [] {
+             return WithRecord(r::SetViewportExt, {100, 100});
+         },
+         UnsupportedRecord},
+        {"unknown-function",
+         [] {
+             return WithRecord(0x0999, {1, 2, 3});
+         },
+         UnsupportedRecord},
+        {"dashed-pen",
+         [] {
+             auto w = StartedWriter();
+             w.CreatePenIndirect(1, 1, {});
+             return w.Finish();
+         },
+         UnsupportedStyle},
+        {"negative-pen-width",
+         [] {
+             auto w = StartedWriter();
+             w.CreatePenIndirect(wmf::PenSolid, -3, {});
+             return w.Finish();
+         },
+         UnsupportedStyle},
+        {"hatched-brush",
+         [] {
+             auto w = StartedWriter();
+             w.CreateBrushIndirect(2, {}, 1);
+             return w.Finish();
+         },
+         UnsupportedStyle},
+        {"palette-colour",
+         [] {
+             return WithRecord(r::CreateBrushIndirect, {wmf::BrushSolid, 0x0003, 0x0100, 0});
+         },
+         UnsupportedStyle},
         {"fill-mode-three", [] { return WithRecord(r::SetPolyFillMode, {3}); }, UnsupportedStyle},
         {"xor-raster-operation", [] { return WithRecord(r::SetRop2, {7}); }, UnsupportedStyle},
 
         // The window.
-        {"zero-window-width", [] {
+        {"zero-window-width",
+         [] {
              auto w = StartedWriter();
              w.SetWindowExt(0, 800);
              const TPoint16 line[] = {{0, 0}, {10, 10}};
              w.Polyline(line);
-             return w.Finish(); }, ZeroWindowExtent},
-        {"zero-window-height", [] {
+             return w.Finish();
+         },
+         ZeroWindowExtent},
+        {"zero-window-height",
+         [] {
              auto w = StartedWriter();
              w.SetWindowExt(1000, 0);
              w.PolyPolygon({{{0, 0}, {10, 0}, {10, 10}}});
-             return w.Finish(); }, ZeroWindowExtent},
+             return w.Finish();
+         },
+         ZeroWindowExtent},
     };
     for (auto& row : TableCases())
         cases.push_back(std::move(row));
@@ -416,12 +703,15 @@ inline std::vector<TGoodCase> GoodCases()
     namespace r = wmf::record;
     return {
         {"triangle", ValidPicture},
-        {"winding-star", [] {
+        {"winding-star",
+         [] {
              auto w = StartedWriter();
              w.SetPolyFillMode(wmf::FillWinding);
              w.Polygon(Star());
-             return w.Finish(); }},
-        {"rings-and-lines", [] {
+             return w.Finish();
+         }},
+        {"rings-and-lines",
+         [] {
              auto w = StartedWriter();
              w.SaveDC();
              w.DeleteObject(0);
@@ -430,29 +720,40 @@ inline std::vector<TGoodCase> GoodCases()
              w.RestoreDC(-1);
              const TPoint16 line[] = {{0, 0}, {500, 400}, {1000, 0}};
              w.Polyline(line);
-             return w.Finish(); }},
-        {"harmless-state-records", [] {
+             return w.Finish();
+         }},
+        {"harmless-state-records",
+         [] {
              auto w = StartedWriter();
              w.Record(r::SetMapMode, {wmf::MapModeAnisotropic});
              w.Record(r::SetBkMode, {wmf::BackgroundTransparent, 0});
              w.Record(r::SetRop2, {13});
              const TPoint16 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
              w.Polygon(square);
-             return w.Finish(); }},
-        {"line-style-escapes", [] {
+             return w.Finish();
+         }},
+        {"line-style-escapes",
+         [] {
              auto w = StartedWriter();
              w.Record(r::Escape, {wmf::escape::SetMiterLimit, 4, 4, 0});
              w.Record(r::Escape, {wmf::escape::SetLineCap, 4, 0, 0});
              w.Record(r::Escape, {wmf::escape::SetLineJoin, 4, 1, 0});
              const TPoint16 line[] = {{0, 0}, {500, 400}};
              w.Polyline(line);
-             return w.Finish(); }},
+             return w.Finish();
+         }},
         // As one known writer does: the size counts the placeable header too.
-        {"size-counting-the-placeable-header", [] {
+        {"size-counting-the-placeable-header",
+         [] {
              auto b = ValidPicture();
-             return Patched32(b, wmf::SizeOffset, static_cast<std::uint32_t>(b.size() / 2)); }},
-        {"solid-rectangle", [] { return SolidRectanglePicture(2099, 903, 1000, {0, 128, 0}); }},
-        {"opaque-background-and-a-font", [] {
+             return Patched32(b, wmf::SizeOffset, static_cast<std::uint32_t>(b.size() / 2));
+         }},
+        {"solid-rectangle",
+         [] {
+             return SolidRectanglePicture(2099, 903, 1000, {0, 128, 0});
+         }},
+        {"opaque-background-and-a-font",
+         [] {
              auto w = StartedWriter();
              w.Record(r::SetBkMode, {wmf::BackgroundOpaque});
              std::vector<std::uint16_t> font(9 + 16, 0);
@@ -460,28 +761,35 @@ inline std::vector<TGoodCase> GoodCases()
              w.Record(r::CreateFontIndirect, font);
              w.Polyline(std::vector<TPoint16>{{0, 0}, {500, 400}});
              // The raw font record is not counted by the writer: make room for it.
-             return Patched16(w.Finish(), wmf::NumberOfObjectsOffset, 3); }},
+             return Patched16(w.Finish(), wmf::NumberOfObjectsOffset, 3);
+         }},
         {"outline-exactly-at-the-budget", [] { return ZigZags(static_cast<int>(TMetafileLimits::MaxOutlineExtents)); }},
-        {"pen-at-the-limit-of-the-larger-extent", [] {
+        {"pen-at-the-limit-of-the-larger-extent",
+         [] {
              auto w = StartedWriter(); // window 1000 x 800
              w.SelectObject(w.CreatePenIndirect(wmf::PenSolid, 1000 / TMetafileLimits::PenWidthDivisor, {}));
              w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
-             return w.Finish(); }},
-        {"too-wide-pen-never-drawn-and-null-pen-of-any-width", [] {
+             return w.Finish();
+         }},
+        {"too-wide-pen-never-drawn-and-null-pen-of-any-width",
+         [] {
              auto w = StartedWriter();
              const int wide = w.CreatePenIndirect(wmf::PenSolid, 32767, {});
              w.SelectObject(w.CreatePenIndirect(wmf::PenNull, 32767, {}));
              w.Polygon(std::vector<TPoint16>{{0, 0}, {10, 0}, {0, 10}});
              w.DeleteObject(wide);
-             return w.Finish(); }},
+             return w.Finish();
+         }},
         {"natural-size-at-the-cap", [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels, 1, 96); }},
-        {"natural-size-at-the-cap-both-ways", [] {
-             return BoxPicture(TMetafileLimits::MaxNaturalPixels, TMetafileLimits::MaxNaturalPixels, 96); }},
+        {"natural-size-at-the-cap-both-ways",
+         [] { return BoxPicture(TMetafileLimits::MaxNaturalPixels, TMetafileLimits::MaxNaturalPixels, 96); }},
         {"max-record-larger-than-needed", [] { return Patched32(ValidPicture(), wmf::MaxRecordOffset, 1000); }},
-        {"size-past-the-end-record-outside-size", [] {
+        {"size-past-the-end-record-outside-size",
+         [] {
              auto b = ValidPicture();
              b.insert(b.end(), {0xAB, 0xCD});
-             return b; }},
+             return b;
+         }},
     };
 }
 

@@ -32,8 +32,8 @@ void Check(std::span<const std::uint8_t> bytes)
     }
     const nazwij::TMetafile& metafile = result.Value();
     const auto size96 = metafile.NaturalSize(Limits::NaturalSizePixelsPerInch);
-    if (std::min(size96.Width, size96.Height) < Limits::MinNaturalPixels
-        || std::max(size96.Width, size96.Height) > Limits::MaxNaturalPixels)
+    if (std::min(size96.Width, size96.Height) < Limits::MinNaturalPixels ||
+        std::max(size96.Width, size96.Height) > Limits::MaxNaturalPixels)
         std::abort();
     const auto rings = metafile.RingSizes();
     const auto points = metafile.Points();
@@ -47,8 +47,8 @@ void Check(std::span<const std::uint8_t> bytes)
         const int extentY = shape.WindowExtent.Y;
         if (extentX == 0 || extentY == 0)
             std::abort();
-        if (!shape.Pen.Null
-            && shape.Pen.Width * Limits::PenWidthDivisor > std::max(std::abs(extentX), std::abs(extentY)))
+        if (!shape.Pen.Null &&
+            shape.Pen.Width * Limits::PenWidthDivisor > std::max(std::abs(extentX), std::abs(extentY)))
             std::abort();
         std::uint64_t first = shape.FirstPoint;
         for (std::uint32_t ring = 0; ring < shape.RingCount; ++ring) {
@@ -57,8 +57,8 @@ void Check(std::span<const std::uint8_t> bytes)
                 std::abort();
             for (std::uint32_t point = 0; point < count; ++point) {
                 const auto here = points[first + point];
-                if (!WithinReach(here.X, shape.WindowOrigin.X, extentX)
-                    || !WithinReach(here.Y, shape.WindowOrigin.Y, extentY))
+                if (!WithinReach(here.X, shape.WindowOrigin.X, extentX) ||
+                    !WithinReach(here.Y, shape.WindowOrigin.Y, extentY))
                     std::abort();
                 if (shape.Kind == nazwij::TShapeKind::Polyline && point + 1 == count)
                     break;

@@ -75,10 +75,12 @@ TEST_P(Mapping, PlacesTheWindowOnTheTargetAsGdiDoes)
 }
 
 // Dx = (Lx - OrgX) * 100 / ExtX + 10 and Dy = (Ly - OrgY) * 80 / ExtY + 20.
-INSTANTIATE_TEST_SUITE_P(Table, Mapping, ::testing::Values(
-    TMappingCase{"shifted_origin", {-100, -200}, {1000, 800}, QRect(QPoint(35, 60), QPoint(44, 69))},
-    TMappingCase{"half_window_doubles", {0, 0}, {500, 400}, QRect(QPoint(40, 60), QPoint(59, 79))},
-    TMappingCase{"negative_height_flips", {0, 800}, {1000, -800}, QRect(QPoint(25, 70), QPoint(34, 79))}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Mapping,
+    ::testing::Values(TMappingCase{"shifted_origin", {-100, -200}, {1000, 800}, QRect(QPoint(35, 60), QPoint(44, 69))},
+                      TMappingCase{"half_window_doubles", {0, 0}, {500, 400}, QRect(QPoint(40, 60), QPoint(59, 79))},
+                      TMappingCase{
+                          "negative_height_flips", {0, 800}, {1000, -800}, QRect(QPoint(25, 70), QPoint(34, 79))}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TPenBrushCase {
@@ -106,12 +108,13 @@ TEST_P(PenAndBrush, NullDrawsNothing)
     EXPECT_EQ(image.pixelColor(18, 40), row.ExpectedJustOutside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PenAndBrush, ::testing::Values(
-    TPenBrushCase{"solid_pen_solid_brush", false, false, QColor(0, 255, 0), QColor(0, 0, 255)},
-    TPenBrushCase{"null_pen", true, false, QColor(0, 255, 0), Background},
-    TPenBrushCase{"null_brush", false, true, Background, QColor(0, 0, 255)},
-    TPenBrushCase{"both_null", true, true, Background, Background}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, PenAndBrush,
+                         ::testing::Values(TPenBrushCase{"solid_pen_solid_brush", false, false, QColor(0, 255, 0),
+                                                         QColor(0, 0, 255)},
+                                           TPenBrushCase{"null_pen", true, false, QColor(0, 255, 0), Background},
+                                           TPenBrushCase{"null_brush", false, true, Background, QColor(0, 0, 255)},
+                                           TPenBrushCase{"both_null", true, true, Background, Background}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MetafilePlayer, AlternateLeavesTheStarCentreEmptyAndWindingFillsIt)
 {
@@ -135,7 +138,8 @@ TEST(MetafilePlayer, PolyPolygonRingsCutHoles)
     writer.SetWindowExt(1000, 1000);
     writer.SelectObject(writer.CreatePenIndirect(wmf::PenNull, 0, {}));
     writer.SelectObject(writer.CreateBrushIndirect(wmf::BrushSolid, {0, 0, 0}));
-    writer.PolyPolygon({{{100, 100}, {900, 100}, {900, 900}, {100, 900}}, {{400, 400}, {600, 400}, {600, 600}, {400, 600}}});
+    writer.PolyPolygon(
+        {{{100, 100}, {900, 100}, {900, 900}, {100, 900}}, {{400, 400}, {600, 400}, {600, 600}, {400, 600}}});
     const QImage image = Render(writer.Finish(), QSize(100, 100), QRectF(0, 0, 100, 100));
     EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(50, 50), Background);
@@ -168,13 +172,13 @@ TEST_P(LineWidth, PaintsTheExpectedRows)
     EXPECT_EQ(painted, row.ExpectedRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LineWidth, ::testing::Values(
-    TLineWidthCase{"width_0_at_scale_1", 0, 1, 1},
-    TLineWidthCase{"width_0_at_scale_3", 0, 3, 1},
-    TLineWidthCase{"width_0_at_scale_5", 0, 5, 1},
-    TLineWidthCase{"width_below_a_pixel_drawn_one_pixel", 1, 1, 1},
-    TLineWidthCase{"width_20_at_scale_1_is_two_pixels", 20, 1, 3}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, LineWidth,
+                         ::testing::Values(TLineWidthCase{"width_0_at_scale_1", 0, 1, 1},
+                                           TLineWidthCase{"width_0_at_scale_3", 0, 3, 1},
+                                           TLineWidthCase{"width_0_at_scale_5", 0, 5, 1},
+                                           TLineWidthCase{"width_below_a_pixel_drawn_one_pixel", 1, 1, 1},
+                                           TLineWidthCase{"width_20_at_scale_1_is_two_pixels", 20, 1, 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MetafilePlayer, DrawsAtDeviceResolutionOnAHighDensityImage)
 {

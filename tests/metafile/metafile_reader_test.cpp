@@ -47,14 +47,13 @@ TEST_P(GoodInput, IsRead)
     EXPECT_FALSE(result.Value().Shapes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GoodInput, ::testing::ValuesIn(GoodCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, GoodInput, ::testing::ValuesIn(GoodCases()), [](const auto& info) {
+    std::string name = info.param.Name;
+    for (char& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+});
 
 TMetafile ReadOrFail(const TBytes& bytes)
 {
@@ -135,16 +134,16 @@ TEST(MetafileReader, RestoreBringsBackPenBrushFillModeAndWindow)
     const int red = writer.CreateBrushIndirect(wmf::BrushSolid, {255, 0, 0});
     const int blue = writer.CreateBrushIndirect(wmf::BrushSolid, {0, 0, 255});
     writer.SelectObject(red);
-    writer.SaveDC();                       // saved: red, alternate, box window
+    writer.SaveDC(); // saved: red, alternate, box window
     writer.SelectObject(blue);
     writer.SetPolyFillMode(wmf::FillWinding);
-    writer.SaveDC();                       // saved: blue, winding
+    writer.SaveDC(); // saved: blue, winding
     writer.SetWindowExt(50, 50);
     writer.SaveDC();
-    writer.RestoreDC(-2);                  // back to blue, winding, box window
+    writer.RestoreDC(-2); // back to blue, winding, box window
     const TPoint16 triangle[] = {{0, 0}, {100, 0}, {0, 100}};
     writer.Polygon(triangle);
-    writer.RestoreDC(1);                   // the first save: red, alternate
+    writer.RestoreDC(1); // the first save: red, alternate
     writer.Polygon(triangle);
 
     const TMetafile metafile = ReadOrFail(writer.Finish());
@@ -203,14 +202,18 @@ TEST(RecordRules, HoldTheFormatsMinimumSizesAndCountRules)
         TSizeRule SizeRule;
     };
     const TExpected expected[] = {
-        {r::SetWindowOrg, 2, Fixed},      {r::SetWindowExt, 2, Fixed},         {r::SetPolyFillMode, 1, Fixed},
-        {r::SetRop2, 1, Fixed},           {r::SetMapMode, 1, Fixed},           {r::SetBkMode, 1, Fixed},
-        {r::SetStretchBltMode, 1, Fixed}, {r::SetTextCharExtra, 1, Fixed},     {r::SetTextAlign, 1, Fixed},
-        {r::SetRelAbs, 1, Fixed},         {r::SetBkColor, 2, Fixed},           {r::SetTextColor, 2, Fixed},
-        {r::SetMapperFlags, 2, Fixed},    {r::SaveDC, 0, Fixed},               {r::RestoreDC, 1, Fixed},
-        {r::SelectObject, 1, Fixed},      {r::DeleteObject, 1, Fixed},         {r::CreatePenIndirect, 5, Fixed},
-        {r::CreateBrushIndirect, 4, Fixed}, {r::CreateFontIndirect, 9, Fixed}, {r::Escape, 2, EscapeData},
-        {r::Polygon, 1, PointList},       {r::Polyline, 1, PointList},         {r::PolyPolygon, 1, PolygonList},
+        {r::SetWindowOrg, 2, Fixed},        {r::SetWindowExt, 2, Fixed},
+        {r::SetPolyFillMode, 1, Fixed},     {r::SetRop2, 1, Fixed},
+        {r::SetMapMode, 1, Fixed},          {r::SetBkMode, 1, Fixed},
+        {r::SetStretchBltMode, 1, Fixed},   {r::SetTextCharExtra, 1, Fixed},
+        {r::SetTextAlign, 1, Fixed},        {r::SetRelAbs, 1, Fixed},
+        {r::SetBkColor, 2, Fixed},          {r::SetTextColor, 2, Fixed},
+        {r::SetMapperFlags, 2, Fixed},      {r::SaveDC, 0, Fixed},
+        {r::RestoreDC, 1, Fixed},           {r::SelectObject, 1, Fixed},
+        {r::DeleteObject, 1, Fixed},        {r::CreatePenIndirect, 5, Fixed},
+        {r::CreateBrushIndirect, 4, Fixed}, {r::CreateFontIndirect, 9, Fixed},
+        {r::Escape, 2, EscapeData},         {r::Polygon, 1, PointList},
+        {r::Polyline, 1, PointList},        {r::PolyPolygon, 1, PolygonList},
     };
     const auto rules = AcceptedRecords();
     ASSERT_EQ(rules.size(), std::size(expected));
@@ -264,20 +267,21 @@ TEST_P(Reach, PointsLieWithinOneExtentOutsideTheWindow)
 
 // Window x from 100 to 1100 (or 1100 down to 100 with a negative extent):
 // points from -900 to 2100 are within reach.
-INSTANTIATE_TEST_SUITE_P(Table, Reach, ::testing::Values(
-    TReachCase{"left_limit", {100, 0}, {1000, 1000}, {-900, 500}, true},
-    TReachCase{"past_left_limit", {100, 0}, {1000, 1000}, {-901, 500}, false},
-    TReachCase{"right_limit", {100, 0}, {1000, 1000}, {2100, 500}, true},
-    TReachCase{"past_right_limit", {100, 0}, {1000, 1000}, {2101, 500}, false},
-    TReachCase{"negative_extent_far_side", {1100, 0}, {-1000, 1000}, {-900, 500}, true},
-    TReachCase{"negative_extent_past_far_side", {1100, 0}, {-1000, 1000}, {-901, 500}, false},
-    TReachCase{"negative_extent_near_side", {1100, 0}, {-1000, 1000}, {2100, 500}, true},
-    TReachCase{"negative_extent_past_near_side", {1100, 0}, {-1000, 1000}, {2101, 500}, false},
-    TReachCase{"y_past_bottom", {0, 0}, {1000, 10}, {500, 21}, false},
-    TReachCase{"y_at_top_limit", {0, 0}, {1000, 10}, {500, -10}, true},
-    TReachCase{"negative_height_past_limit", {0, 800}, {1000, -800}, {500, 1601}, false},
-    TReachCase{"negative_height_far_limit", {0, 800}, {1000, -800}, {500, -800}, true},
-    TReachCase{"most_negative_coordinate_tiny_window", {0, 0}, {8, 8}, {-32768, 4}, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reach,
+    ::testing::Values(TReachCase{"left_limit", {100, 0}, {1000, 1000}, {-900, 500}, true},
+                      TReachCase{"past_left_limit", {100, 0}, {1000, 1000}, {-901, 500}, false},
+                      TReachCase{"right_limit", {100, 0}, {1000, 1000}, {2100, 500}, true},
+                      TReachCase{"past_right_limit", {100, 0}, {1000, 1000}, {2101, 500}, false},
+                      TReachCase{"negative_extent_far_side", {1100, 0}, {-1000, 1000}, {-900, 500}, true},
+                      TReachCase{"negative_extent_past_far_side", {1100, 0}, {-1000, 1000}, {-901, 500}, false},
+                      TReachCase{"negative_extent_near_side", {1100, 0}, {-1000, 1000}, {2100, 500}, true},
+                      TReachCase{"negative_extent_past_near_side", {1100, 0}, {-1000, 1000}, {2101, 500}, false},
+                      TReachCase{"y_past_bottom", {0, 0}, {1000, 10}, {500, 21}, false},
+                      TReachCase{"y_at_top_limit", {0, 0}, {1000, 10}, {500, -10}, true},
+                      TReachCase{"negative_height_past_limit", {0, 800}, {1000, -800}, {500, 1601}, false},
+                      TReachCase{"negative_height_far_limit", {0, 800}, {1000, -800}, {500, -800}, true},
+                      TReachCase{"most_negative_coordinate_tiny_window", {0, 0}, {8, 8}, {-32768, 4}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The record's words are followed by a word of the next record: the accessor
@@ -300,11 +304,27 @@ TEST(RecordWords, CannotReadPastTheRecord)
 TEST(MetafileReader, EveryErrorHasAName)
 {
     using enum TMetafileErrorCode;
-    for (auto code : {Truncated, FileTooLarge, BadKey, BadChecksum, BadHeader, EmptyBoundingBox,
-                      RecordSizeOutOfRange, CountPastRecord, ObjectIndexOutOfRange, ObjectTableFull,
-                      UnsupportedRecord, UnsupportedStyle, ZeroWindowExtent, RestoreWithoutSave,
-                      LimitExceeded, MissingEnd, DataAfterEnd, PointOutOfReach, PenTooWide,
-                      NaturalSizeOutOfRange, OutlineTooLong})
+    for (auto code : {Truncated,
+                      FileTooLarge,
+                      BadKey,
+                      BadChecksum,
+                      BadHeader,
+                      EmptyBoundingBox,
+                      RecordSizeOutOfRange,
+                      CountPastRecord,
+                      ObjectIndexOutOfRange,
+                      ObjectTableFull,
+                      UnsupportedRecord,
+                      UnsupportedStyle,
+                      ZeroWindowExtent,
+                      RestoreWithoutSave,
+                      LimitExceeded,
+                      MissingEnd,
+                      DataAfterEnd,
+                      PointOutOfReach,
+                      PenTooWide,
+                      NaturalSizeOutOfRange,
+                      OutlineTooLong})
         EXPECT_NE(NameOf(code), "unknown");
 }
 
@@ -346,24 +366,25 @@ TEST_P(NaturalSize, RoundsTwice)
 
 // At 2540 pixels per inch the second step is exact, so those rows show the
 // first step (hundredths of a millimetre) alone.
-INSTANTIATE_TEST_SUITE_P(Table, NaturalSize, ::testing::Values(
-    TNaturalSizeCase{"owady_1_width", 1002, 1000, 96, 96},
-    TNaturalSizeCase{"owady_1_height", 1108, 1000, 96, 106},
-    TNaturalSizeCase{"owady_6_width", 1986, 1000, 96, 191},
-    TNaturalSizeCase{"owady_6_height", 1827, 1000, 96, 175},
-    TNaturalSizeCase{"wildbirds_4_width", 2270, 1000, 96, 218},
-    TNaturalSizeCase{"wildbirds_4_height", 1607, 1000, 96, 154},
-    TNaturalSizeCase{"warzywa_7_width", 2233, 1000, 96, 214},
-    TNaturalSizeCase{"warzywa_7_height", 672, 1000, 96, 65},
-    TNaturalSizeCase{"farmbirds_6_width_two_roundings_not_one", 2099, 1000, 96, 201},
-    TNaturalSizeCase{"hundredths_exactly_half_round_up", 25, 1000, 2540, 64},
-    TNaturalSizeCase{"hundredths_below_half_round_down", 2099, 1000, 2540, 5331},
-    TNaturalSizeCase{"pixels_exactly_half_round_up", 10, 2540, 127, 1},
-    TNaturalSizeCase{"pixels_one_and_a_half_round_up", 30, 2540, 127, 2},
-    TNaturalSizeCase{"zero_units_per_inch_means_96", 100, 0, 2540, 2646},
-    TNaturalSizeCase{"zero_units_per_inch_at_96_is_one_to_one", 150, 0, 96, 150},
-    TNaturalSizeCase{"high_dpi_screen", 2099, 1000, 192, 403}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, NaturalSize,
+                         ::testing::Values(TNaturalSizeCase{"owady_1_width", 1002, 1000, 96, 96},
+                                           TNaturalSizeCase{"owady_1_height", 1108, 1000, 96, 106},
+                                           TNaturalSizeCase{"owady_6_width", 1986, 1000, 96, 191},
+                                           TNaturalSizeCase{"owady_6_height", 1827, 1000, 96, 175},
+                                           TNaturalSizeCase{"wildbirds_4_width", 2270, 1000, 96, 218},
+                                           TNaturalSizeCase{"wildbirds_4_height", 1607, 1000, 96, 154},
+                                           TNaturalSizeCase{"warzywa_7_width", 2233, 1000, 96, 214},
+                                           TNaturalSizeCase{"warzywa_7_height", 672, 1000, 96, 65},
+                                           TNaturalSizeCase{"farmbirds_6_width_two_roundings_not_one", 2099, 1000, 96,
+                                                            201},
+                                           TNaturalSizeCase{"hundredths_exactly_half_round_up", 25, 1000, 2540, 64},
+                                           TNaturalSizeCase{"hundredths_below_half_round_down", 2099, 1000, 2540, 5331},
+                                           TNaturalSizeCase{"pixels_exactly_half_round_up", 10, 2540, 127, 1},
+                                           TNaturalSizeCase{"pixels_one_and_a_half_round_up", 30, 2540, 127, 2},
+                                           TNaturalSizeCase{"zero_units_per_inch_means_96", 100, 0, 2540, 2646},
+                                           TNaturalSizeCase{"zero_units_per_inch_at_96_is_one_to_one", 150, 0, 96, 150},
+                                           TNaturalSizeCase{"high_dpi_screen", 2099, 1000, 192, 403}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MetafileNaturalSize, UsesTheBoundingBoxExtent)
 {

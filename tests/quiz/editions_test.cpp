@@ -18,9 +18,9 @@ struct Expected {
 
 // Position and layout variant of every edition.
 constexpr Expected Table[] = {
-    {"owady", 202, 109, true},        {"wildbirds", 192, 107, false}, {"owoce", 202, 109, false},
-    {"farmbirds", 192, 107, false},   {"critters", 192, 107, true},   {"warzywa", 202, 109, true},
-    {"bigbeasts", 192, 107, false},   {"farmanimals", 192, 107, false}, {"savanna", 192, 107, false},
+    {"owady", 202, 109, true},      {"wildbirds", 192, 107, false},   {"owoce", 202, 109, false},
+    {"farmbirds", 192, 107, false}, {"critters", 192, 107, true},     {"warzywa", 202, 109, true},
+    {"bigbeasts", 192, 107, false}, {"farmanimals", 192, 107, false}, {"savanna", 192, 107, false},
 };
 
 TEST(Editions, EveryRowIsCompleteAndConsistent)
@@ -72,24 +72,51 @@ struct Words {
 };
 
 const Words ExactWords[] = {
-    {"owady", U"Owady", U" wyświetlanych owadów",
-     {U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"}, U"biedronka"},
-    {"wildbirds", U"Ptaki dzikie", U" wyświetlanych ptaków",
-     {U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"}, U"bocian"},
-    {"owoce", U"Owoce", U" wyświetlanych owoców",
-     {U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"}, U"jabłko"},
-    {"farmbirds", U"Ptaki domowe", U" wyświetlanych ptaków",
-     {U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"}, U"kogut"},
-    {"critters", U"Zwierzęta 4", U" wyświetlanych zwierząt",
-     {U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"}, U"żółw"},
-    {"warzywa", U"Warzywa", U" wyświetlanych warzyw",
-     {U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"}, U"marchewka"},
-    {"bigbeasts", U"Zwierzęta dzikie 3", U" wyświetlanych zwierząt",
-     {U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"}, U"łoś"},
-    {"farmanimals", U"Zwierzęta domowe", U" wyświetlanych zwierząt",
-     {U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"}, U"krowa"},
-    {"savanna", U"Zwierzęta dzikie", U" wyświetlanych zwierząt",
-     {U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"}, U"żyrafa"},
+    {"owady",
+     U"Owady",
+     U" wyświetlanych owadów",
+     {U"mucha", U"biedronka", U"pszczoła", U"komar", U"pająk", U"motyl", U"mrówka"},
+     U"biedronka"},
+    {"wildbirds",
+     U"Ptaki dzikie",
+     U" wyświetlanych ptaków",
+     {U"orzeł", U"bocian", U"sowa", U"łabędź", U"dzięcioł", U"pingwin", U"struś"},
+     U"bocian"},
+    {"owoce",
+     U"Owoce",
+     U" wyświetlanych owoców",
+     {U"jabłko", U"banan", U"gruszka", U"truskawka", U"cytryna", U"wiśnie", U"maliny"},
+     U"jabłko"},
+    {"farmbirds",
+     U"Ptaki domowe",
+     U" wyświetlanych ptaków",
+     {U"kogut", U"gęś", U"indyk", U"kura", U"gołąb", U"kaczka", U"kurczak"},
+     U"kogut"},
+    {"critters",
+     U"Zwierzęta 4",
+     U" wyświetlanych zwierząt",
+     {U"ślimak", U"żółw", U"ryba", U"wąż", U"żaba", U"rak", U"mysz"},
+     U"żółw"},
+    {"warzywa",
+     U"Warzywa",
+     U" wyświetlanych warzyw",
+     {U"pomidor", U"cebula", U"kukurydza", U"kapusta", U"ziemniaki", U"marchewka", U"ogórek"},
+     U"marchewka"},
+    {"bigbeasts",
+     U"Zwierzęta dzikie 3",
+     U" wyświetlanych zwierząt",
+     {U"tygrys", U"hipopotam", U"krokodyl", U"nosorożec", U"łoś", U"niedźwiedź", U"żubr"},
+     U"łoś"},
+    {"farmanimals",
+     U"Zwierzęta domowe",
+     U" wyświetlanych zwierząt",
+     {U"kot", U"koza", U"krowa", U"owca", U"pies", U"świnia", U"koń"},
+     U"krowa"},
+    {"savanna",
+     U"Zwierzęta dzikie",
+     U" wyświetlanych zwierząt",
+     {U"lew", U"słoń", U"kangur", U"zebra", U"wielbłąd", U"żyrafa", U"małpa"},
+     U"żyrafa"},
 };
 
 TEST(Editions, CaptionsAndAnswersAreExact)
@@ -125,9 +152,9 @@ TEST(Editions, PolishTextsAreExact)
     EXPECT_EQ(EditionForKey("owady")->InstructionLine2, U" wyświetlanych owadów");
     EXPECT_EQ(EditionForKey("owoce")->InstructionLine2, U" wyświetlanych owoców");
     EXPECT_EQ(EditionForKey("warzywa")->InstructionLine2, U" wyświetlanych warzyw");
-    EXPECT_EQ(EditionForKey("wildbirds")->Answers[3], U"\u0142ab\u0119d\u017A");   // łabędź
-    EXPECT_EQ(EditionForKey("bigbeasts")->Answers[5], U"nied\u017Awied\u017A");    // niedźwiedź
-    EXPECT_EQ(EditionForKey("critters")->Answers[1], U"\u017C\u00F3\u0142w");      // żółw
+    EXPECT_EQ(EditionForKey("wildbirds")->Answers[3], U"\u0142ab\u0119d\u017A"); // łabędź
+    EXPECT_EQ(EditionForKey("bigbeasts")->Answers[5], U"nied\u017Awied\u017A"); // niedźwiedź
+    EXPECT_EQ(EditionForKey("critters")->Answers[1], U"\u017C\u00F3\u0142w"); // żółw
 }
 
 } // namespace

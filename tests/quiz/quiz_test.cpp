@@ -33,9 +33,18 @@ TTexts With(TTexts texts, int k, std::u32string text)
     return texts;
 }
 
-Step Next() { return {Op::Next}; }
-Step Check(TTexts texts) { return {Op::Check, std::move(texts)}; }
-Step Clear() { return {Op::Clear}; }
+Step Next()
+{
+    return {Op::Next};
+}
+Step Check(TTexts texts)
+{
+    return {Op::Check, std::move(texts)};
+}
+Step Clear()
+{
+    return {Op::Clear};
+}
 
 TQuizEffects Paints(const std::vector<C>& colours)
 {
@@ -58,19 +67,49 @@ const TQuizEffects PerfectEffects = Concat(Paints(AllYellow), {ShowCongratulatio
 
 TQuizEffects MoveEffects(int from, int to)
 {
-    return {HidePicture{from}, ShowPicture{to}, DisableField{from},
-            EnableField{to},   FieldColour{from, C::clSilver}, FieldColour{to, C::clWindow}};
+    return {HidePicture{from},
+            ShowPicture{to},
+            DisableField{from},
+            EnableField{to},
+            FieldColour{from, C::clSilver},
+            FieldColour{to, C::clWindow}};
 }
 
 const TQuizEffects ClearEffects = {
-    EmptyField{1}, EmptyField{2}, EmptyField{3}, EmptyField{4}, EmptyField{5}, EmptyField{6}, EmptyField{7},
-    PaintIndicator{1, C::clWhite}, PaintIndicator{2, C::clWhite}, PaintIndicator{3, C::clWhite},
-    PaintIndicator{4, C::clWhite}, PaintIndicator{5, C::clWhite}, PaintIndicator{6, C::clWhite},
+    EmptyField{1},
+    EmptyField{2},
+    EmptyField{3},
+    EmptyField{4},
+    EmptyField{5},
+    EmptyField{6},
+    EmptyField{7},
+    PaintIndicator{1, C::clWhite},
+    PaintIndicator{2, C::clWhite},
+    PaintIndicator{3, C::clWhite},
+    PaintIndicator{4, C::clWhite},
+    PaintIndicator{5, C::clWhite},
+    PaintIndicator{6, C::clWhite},
     PaintIndicator{7, C::clWhite},
-    ShowPicture{1}, HidePicture{2}, HidePicture{3}, HidePicture{4}, HidePicture{5}, HidePicture{6}, HidePicture{7},
-    EnableField{1}, DisableField{2}, DisableField{3}, DisableField{4}, DisableField{5}, DisableField{6}, DisableField{7},
-    FieldColour{1, C::clWindow}, FieldColour{2, C::clSilver}, FieldColour{3, C::clSilver},
-    FieldColour{4, C::clSilver}, FieldColour{5, C::clSilver}, FieldColour{6, C::clSilver},
+    ShowPicture{1},
+    HidePicture{2},
+    HidePicture{3},
+    HidePicture{4},
+    HidePicture{5},
+    HidePicture{6},
+    HidePicture{7},
+    EnableField{1},
+    DisableField{2},
+    DisableField{3},
+    DisableField{4},
+    DisableField{5},
+    DisableField{6},
+    DisableField{7},
+    FieldColour{1, C::clWindow},
+    FieldColour{2, C::clSilver},
+    FieldColour{3, C::clSilver},
+    FieldColour{4, C::clSilver},
+    FieldColour{5, C::clSilver},
+    FieldColour{6, C::clSilver},
     FieldColour{7, C::clSilver},
 };
 
@@ -98,41 +137,69 @@ std::vector<Row> Rows()
         {"OnlySeventhWrongIsTheLastRedAndNoCongratulation",
          {Check(With(Right, 7, U"mrowka"))},
          Paints({C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clRed}),
-         1, {1, 1, 1, 1, 1, 1, 0}, false},
-        {"CapitalLetterIsWrong", {Check(With(Right, 1, U"Mucha"))},
+         1,
+         {1, 1, 1, 1, 1, 1, 0},
+         false},
+        {"CapitalLetterIsWrong",
+         {Check(With(Right, 1, U"Mucha"))},
          Paints({C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
-         1, {0, 1, 1, 1, 1, 1, 1}, false},
-        {"TrailingSpaceIsWrong", {Check(With(Right, 1, U"mucha "))},
+         1,
+         {0, 1, 1, 1, 1, 1, 1},
+         false},
+        {"TrailingSpaceIsWrong",
+         {Check(With(Right, 1, U"mucha "))},
          Paints({C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
-         1, {0, 1, 1, 1, 1, 1, 1}, false},
-        {"LeadingSpaceIsWrong", {Check(With(Right, 1, U" mucha"))},
+         1,
+         {0, 1, 1, 1, 1, 1, 1},
+         false},
+        {"LeadingSpaceIsWrong",
+         {Check(With(Right, 1, U" mucha"))},
          Paints({C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
-         1, {0, 1, 1, 1, 1, 1, 1}, false},
-        {"PlainLetterForPolishLetterIsWrong", {Check(With(Right, 3, U"pszczola"))},
+         1,
+         {0, 1, 1, 1, 1, 1, 1},
+         false},
+        {"PlainLetterForPolishLetterIsWrong",
+         {Check(With(Right, 3, U"pszczola"))},
          Paints({C::clYellow, C::clYellow, C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
-         1, {1, 1, 0, 1, 1, 1, 1}, false},
+         1,
+         {1, 1, 0, 1, 1, 1, 1},
+         false},
         // "mrówka" with o followed by U+0301 COMBINING ACUTE ACCENT looks the
         // same on screen but is another sequence of code points.
-        {"DecomposedLetterIsWrong", {Check(With(Right, 7, U"mro\u0301wka"))},
+        {"DecomposedLetterIsWrong",
+         {Check(With(Right, 7, U"mro\u0301wka"))},
          Paints({C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clRed}),
-         1, {1, 1, 1, 1, 1, 1, 0}, false},
-        {"WrongCheckAfterPerfectKeepsPerfect", {Check(Right), Check(With(Right, 4, U"mucha"))},
+         1,
+         {1, 1, 1, 1, 1, 1, 0},
+         false},
+        {"WrongCheckAfterPerfectKeepsPerfect",
+         {Check(Right), Check(With(Right, 4, U"mucha"))},
          Paints({C::clYellow, C::clYellow, C::clYellow, C::clRed, C::clYellow, C::clYellow, C::clYellow}),
-         1, {1, 1, 1, 0, 1, 1, 1}, true},
+         1,
+         {1, 1, 1, 0, 1, 1, 1},
+         true},
         {"ClearAfterPerfectKeepsPerfectAndMarks", {Check(Right), Next(), Next(), Clear()}, ClearEffects, 1, all, true},
         {"ClearRestartsTheCycle", {Next(), Next(), Clear(), Next()}, MoveEffects(1, 2), 2, none, false},
         {"ClearOnFreshQuizGivesTheWholeList", {Clear()}, ClearEffects, 1, none, false},
-        {"CheckMidCycleMarksUnvisitedRedAndStays", threeNextThenCheck,
+        {"CheckMidCycleMarksUnvisitedRedAndStays",
+         threeNextThenCheck,
          Paints({C::clYellow, C::clRed, C::clYellow, C::clRed, C::clRed, C::clRed, C::clRed}),
-         3, {1, 0, 1, 0, 0, 0, 0}, false},
+         3,
+         {1, 0, 1, 0, 0, 0, 0},
+         false},
         {"HugeAndStrangeTextsAreMarkedWrong",
          {Check(With(With(Right, 2, std::u32string(100000, U'\U0001F41E')), 5, std::u32string(U"\u202Epająk")))},
          Paints({C::clYellow, C::clRed, C::clYellow, C::clYellow, C::clRed, C::clYellow, C::clYellow}),
-         1, {1, 0, 1, 1, 0, 1, 1}, false},
+         1,
+         {1, 0, 1, 1, 0, 1, 1},
+         false},
     };
 }
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class QuizSequence : public testing::TestWithParam<Row> {};
 

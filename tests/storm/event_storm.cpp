@@ -157,12 +157,8 @@ private:
         switch (Between(0, 9)) {
         case 0:
         case 1:
-        case 2:
-            text.append(polish.at(Between(0, int(polish.size()) - 1)));
-            break;
-        case 3:
-            text.append(plain.at(Between(0, int(plain.size()) - 1)));
-            break;
+        case 2: text.append(polish.at(Between(0, int(polish.size()) - 1))); break;
+        case 3: text.append(plain.at(Between(0, int(plain.size()) - 1))); break;
         case 4: // A base letter with one to three combining marks.
             text.append(polish.at(Between(0, int(polish.size()) - 1)));
             for (int marks = Between(1, 3); marks > 0; --marks)
@@ -183,9 +179,7 @@ private:
                 AppendCodePoint(text, char32_t(Between(0x1F300, 0x1F5FF)));
             }
             break;
-        case 8:
-            AppendCodePoint(text, char32_t(Between(0x4E00, 0x9FFF)));
-            break;
+        case 8: AppendCodePoint(text, char32_t(Between(0x4E00, 0x9FFF))); break;
         default: // Spaces of other widths and a zero-width joiner.
             AppendCodePoint(text, Chance(2) ? U'\u00A0' : U'\u2003');
             if (Chance(4))
@@ -263,8 +257,8 @@ public:
                 }
             }
         }
-        std::printf("event storm: %lld events, seed %llu, %d windows, %d checks with all seven right\n", options_.Events,
-                    static_cast<unsigned long long>(options_.Seed), windows_, perfectRuns_);
+        std::printf("event storm: %lld events, seed %llu, %d windows, %d checks with all seven right\n",
+                    options_.Events, static_cast<unsigned long long>(options_.Seed), windows_, perfectRuns_);
         if (samples.size() >= 2) {
             std::printf("resident memory after the warm-up: first %lld KiB, last %lld KiB, highest %lld KiB\n",
                         samples.front(), samples.back(), *std::max_element(samples.begin(), samples.end()));
@@ -386,17 +380,28 @@ private:
         if (!script_.empty())
             return TEventKind::Scripted;
         const int roll = Between(0, 99);
-        if (roll < 22) return TEventKind::ClickControl;
-        if (roll < 32) return TEventKind::ClickAnywhere;
-        if (roll < 34) return TEventKind::DoubleClickField;
-        if (roll < 44) return TEventKind::FocusKey;
-        if (roll < 52) return TEventKind::PressKey;
-        if (roll < 54) return TEventKind::Escape;
-        if (roll < 68) return TEventKind::Letter;
-        if (roll < 80) return TEventKind::TypedText;
-        if (roll < 86) return TEventKind::InputMethod;
-        if (roll < 90) return TEventKind::EditingShortcut;
-        if (roll < 99) return TEventKind::ArrowKey;
+        if (roll < 22)
+            return TEventKind::ClickControl;
+        if (roll < 32)
+            return TEventKind::ClickAnywhere;
+        if (roll < 34)
+            return TEventKind::DoubleClickField;
+        if (roll < 44)
+            return TEventKind::FocusKey;
+        if (roll < 52)
+            return TEventKind::PressKey;
+        if (roll < 54)
+            return TEventKind::Escape;
+        if (roll < 68)
+            return TEventKind::Letter;
+        if (roll < 80)
+            return TEventKind::TypedText;
+        if (roll < 86)
+            return TEventKind::InputMethod;
+        if (roll < 90)
+            return TEventKind::EditingShortcut;
+        if (roll < 99)
+            return TEventKind::ArrowKey;
         return TEventKind::Scripted;
     }
 
@@ -444,8 +449,8 @@ private:
                                 : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), key, text, Qt::NoModifier);
         if (field && field->isEnabled() && field->text().size() != before + text.size())
-            return "typing " + std::to_string(text.size()) + " characters into a field of " +
-                   std::to_string(before) + " left it with " + std::to_string(field->text().size());
+            return "typing " + std::to_string(text.size()) + " characters into a field of " + std::to_string(before) +
+                   " left it with " + std::to_string(field->text().size());
         return {};
     }
 
@@ -464,8 +469,8 @@ private:
             break;
         }
         case TEventKind::ClickAnywhere: {
-            const QPoint point = WindowPoint(form.Client(), QPoint(Between(0, ControlsExtent.width() - 1),
-                                                                   Between(0, ControlsExtent.height() - 1)));
+            const QPoint point = WindowPoint(
+                form.Client(), QPoint(Between(0, ControlsExtent.width() - 1), Between(0, ControlsExtent.height() - 1)));
             if (QAbstractButton* button = ButtonAt(point))
                 Expect(button);
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
@@ -477,9 +482,7 @@ private:
                                WindowPoint(field, field->rect().center()));
             break;
         }
-        case TEventKind::FocusKey:
-            Key(Qt::Key_Tab, Chance(2) ? Qt::ShiftModifier : Qt::NoModifier);
-            break;
+        case TEventKind::FocusKey: Key(Qt::Key_Tab, Chance(2) ? Qt::ShiftModifier : Qt::NoModifier); break;
         case TEventKind::PressKey: {
             static const Qt::Key keys[] = {Qt::Key_Enter, Qt::Key_Return, Qt::Key_Space};
             if (QAbstractButton* button = FocusedButton())
@@ -489,8 +492,7 @@ private:
         }
         case TEventKind::Escape: {
             static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-                                                              Qt::AltModifier,
-                                                              Qt::ShiftModifier | Qt::ControlModifier};
+                                                              Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
             // Esc alone is the rarer case, for the same reason.
             const Qt::KeyboardModifiers held = Chance(6) ? modifiers[0] : modifiers[Between(1, 4)];
             QLineEdit* field = FocusedField();
@@ -502,10 +504,8 @@ private:
                 return "Esc changed the text of the focused field";
             break;
         }
-        case TEventKind::Letter:
-            return TypeInto(texts_.Letter());
-        case TEventKind::TypedText:
-            return TypeInto(texts_.Text());
+        case TEventKind::Letter: return TypeInto(texts_.Letter());
+        case TEventKind::TypedText: return TypeInto(texts_.Text());
         case TEventKind::InputMethod: {
             QWidget* target = QApplication::focusWidget();
             if (!target)
@@ -532,8 +532,8 @@ private:
             break;
         }
         case TEventKind::ArrowKey: {
-            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                                           Qt::Key_PageUp, Qt::Key_PageDown};
+            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
             Key(keys[Between(0, 5)], Chance(4) ? Qt::ShiftModifier : Qt::NoModifier);
             break;
         }

@@ -23,10 +23,10 @@ inline constexpr TWords TestAnswers{U"mucha", U"żółw", U"pszczoła", U"źdźb
 inline constexpr TWords TestGlossary{U"ćma", U"gęś", U"łoś", U"mucha", U"pszczoła", U"źdźbło", U"żółw"};
 
 inline constexpr TEdition GlossaryEdition{
-    "testglossary", U"Próba ze słowniczkiem", 202, 109, U" wyświetlanych owadów", true, TestGlossary, TestAnswers,
-    {"testglossary"}};
+    "testglossary", U"Próba ze słowniczkiem", 202, 109, U" wyświetlanych owadów", true, TestGlossary,
+    TestAnswers,    {"testglossary"}};
 inline constexpr TEdition PlainEdition{
-    "testplain", U"Próba bez słowniczka", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt, TestAnswers,
+    "testplain",  U"Próba bez słowniczka", 192, 107, U" wyświetlanych zwierząt", false, std::nullopt, TestAnswers,
     {"testplain"}};
 
 // Picture k is a rectangle of one colour filling its whole natural size.

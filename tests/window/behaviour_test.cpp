@@ -94,8 +94,7 @@ private slots:
         Click(form->ButtonSprawdz());
         const QImage screen = ScreenImage(*form);
         for (int k = 1; k <= PictureCount; ++k)
-            QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))),
-                     Rgb(TColour::clYellow));
+            QCOMPARE(screen.pixelColor(form->Client()->mapTo(form.get(), IndicatorCentre(k))), Rgb(TColour::clYellow));
         QVERIFY(!Label(*form, "Label1")->isVisible());
         QVERIFY(!Label(*form, "Label2")->isVisible());
         QVERIFY(Label(*form, "LabelDoskonale")->isVisible());

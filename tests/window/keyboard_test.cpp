@@ -24,7 +24,7 @@ private slots:
         const auto form = ShowTestForm();
         QVERIFY(form);
         const QWidget* forward[] = {form->ButtonNastepny(), form->ButtonWyczysc(), form->ButtonZakoncz(),
-                                    form->ButtonSprawdz(), form->Edit(1), form->ButtonNastepny()};
+                                    form->ButtonSprawdz(),  form->Edit(1),         form->ButtonNastepny()};
         QCOMPARE(Focus(), form->Edit(1));
         for (const QWidget* expected : forward) {
             PressKey(*form, Qt::Key_Tab);
@@ -177,11 +177,16 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("Right on next goes to clear") << Qt::Key_Right << "ButtonNastepny" << "ButtonWyczysc";
-        QTest::newRow("Down on next goes to clear") << Qt::Key_Down << "ButtonNastepny" << "ButtonWyczysc";
-        QTest::newRow("Left on next goes to the open field") << Qt::Key_Left << "ButtonNastepny" << "Edit1";
-        QTest::newRow("Up on clear goes to next") << Qt::Key_Up << "ButtonWyczysc" << "ButtonNastepny";
-        QTest::newRow("Right on check wraps to the open field") << Qt::Key_Right << "ButtonSprawdz" << "Edit1";
+        QTest::newRow("Right on next goes to clear") << Qt::Key_Right << "ButtonNastepny"
+                                                     << "ButtonWyczysc";
+        QTest::newRow("Down on next goes to clear") << Qt::Key_Down << "ButtonNastepny"
+                                                    << "ButtonWyczysc";
+        QTest::newRow("Left on next goes to the open field") << Qt::Key_Left << "ButtonNastepny"
+                                                             << "Edit1";
+        QTest::newRow("Up on clear goes to next") << Qt::Key_Up << "ButtonWyczysc"
+                                                  << "ButtonNastepny";
+        QTest::newRow("Right on check wraps to the open field") << Qt::Key_Right << "ButtonSprawdz"
+                                                                << "Edit1";
     }
     void ArrowsOnAButtonMoveTheFocus()
     {

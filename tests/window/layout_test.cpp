@@ -116,9 +116,8 @@ private slots:
         };
         const auto add = [](const TEdition& edition, const char* variant, const auto& places) {
             for (const TPlace& place : places)
-                QTest::addRow("%s %s", variant, place.Control)
-                    << &edition << QString::fromLatin1(place.Control) << place.Rect
-                    << (place.Width == TWidth::FitsText);
+                QTest::addRow("%s %s", variant, place.Control) << &edition << QString::fromLatin1(place.Control)
+                                                               << place.Rect << (place.Width == TWidth::FitsText);
         };
         add(GlossaryEdition, "glossary", common);
         add(GlossaryEdition, "glossary", glossary);
@@ -155,11 +154,11 @@ private slots:
             if (child->isWidgetType())
                 names << child->objectName();
         const QStringList expected{
-            "Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7",
-            "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
-            "LabelDoskonale", "Label12", "Label11",
-            "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-            "ButtonNastepny", "ButtonWyczysc", "ButtonZakoncz", "ButtonSprawdz", "IndicatorRow",
+            "Image1",        "Image2",        "Image3",        "Image4",         "Image5",  "Image6",  "Image7",
+            "Label1",        "Label2",        "Label3",        "Label4",         "Label5",  "Label6",  "Label7",
+            "Label8",        "Label9",        "Label10",       "LabelDoskonale", "Label12", "Label11", "Edit1",
+            "Edit2",         "Edit3",         "Edit4",         "Edit5",          "Edit6",   "Edit7",   "ButtonNastepny",
+            "ButtonWyczysc", "ButtonZakoncz", "ButtonSprawdz", "IndicatorRow",
         };
         QCOMPARE(names, expected);
     }
@@ -192,17 +191,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("instruction") << "Label1" << "W białych polach wpisz nazwy" << 19 << false;
-        QTest::newRow("instruction line 2") << "Label2" << " wyświetlanych owadów" << 19 << false;
-        QTest::newRow("glossary heading") << "Label3" << "Słowniczek" << 16 << true;
-        QTest::newRow("glossary word") << "Label4" << "ćma" << 16 << false;
-        QTest::newRow("congratulation") << "LabelDoskonale" << "Doskonale !!!" << 37 << true;
-        QTest::newRow("next") << "ButtonNastepny" << "Następny obrazek" << 16 << false;
-        QTest::newRow("check") << "ButtonSprawdz" << "Sprawdź" << 16 << false;
-        QTest::newRow("clear") << "ButtonWyczysc" << "Wyczyść" << 11 << false;
-        QTest::newRow("close") << "ButtonZakoncz" << "Zakończ" << 11 << false;
-        QTest::newRow("field") << "Edit1" << "" << 16 << false;
-        QTest::newRow("credit") << "Label11" << "" << 11 << false;
+        QTest::newRow("instruction") << "Label1"
+                                     << "W białych polach wpisz nazwy" << 19 << false;
+        QTest::newRow("instruction line 2") << "Label2"
+                                            << " wyświetlanych owadów" << 19 << false;
+        QTest::newRow("glossary heading") << "Label3"
+                                          << "Słowniczek" << 16 << true;
+        QTest::newRow("glossary word") << "Label4"
+                                       << "ćma" << 16 << false;
+        QTest::newRow("congratulation") << "LabelDoskonale"
+                                        << "Doskonale !!!" << 37 << true;
+        QTest::newRow("next") << "ButtonNastepny"
+                              << "Następny obrazek" << 16 << false;
+        QTest::newRow("check") << "ButtonSprawdz"
+                               << "Sprawdź" << 16 << false;
+        QTest::newRow("clear") << "ButtonWyczysc"
+                               << "Wyczyść" << 11 << false;
+        QTest::newRow("close") << "ButtonZakoncz"
+                               << "Zakończ" << 11 << false;
+        QTest::newRow("field") << "Edit1"
+                               << "" << 16 << false;
+        QTest::newRow("credit") << "Label11"
+                                << "" << 11 << false;
     }
     void TextsAndFontsAreAsDrawn()
     {

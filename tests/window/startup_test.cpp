@@ -19,7 +19,9 @@ QByteArray Damaged(int k, TDamage damage)
 {
     QByteArray bytes = TestPictureBytes(k);
     switch (damage) {
-    case TDamage::BadChecksum: bytes[wmf::PlaceableChecksumOffset] = char(bytes[wmf::PlaceableChecksumOffset] ^ 0x01); break;
+    case TDamage::BadChecksum:
+        bytes[wmf::PlaceableChecksumOffset] = char(bytes[wmf::PlaceableChecksumOffset] ^ 0x01);
+        break;
     case TDamage::BadKey: bytes[0] = char(bytes[0] ^ 0x10); break;
     case TDamage::Missing: bytes.clear(); break;
     case TDamage::Truncated: bytes.chop(6); break;

@@ -70,8 +70,9 @@ int main(int argc, char* argv[])
         const std::vector<std::uint8_t> bytes(data.begin(), data.end());
         const nazwij::TMetafileReadResult result = nazwij::TMetafile::Read(bytes);
         if (!result.Ok())
-            return Fail(QStringLiteral("%1: %2 (%3)").arg(path, QString::fromStdString(std::string(nazwij::NameOf(result.Error().Code))),
-                                                          QString::fromStdString(result.Error().Detail)));
+            return Fail(QStringLiteral("%1: %2 (%3)")
+                            .arg(path, QString::fromStdString(std::string(nazwij::NameOf(result.Error().Code))),
+                                 QString::fromStdString(result.Error().Detail)));
 
         const int column = (k - 1) % Columns, row = (k - 1) / Columns;
         const QRect box(Margin + column * cellWidth, Margin + row * cellHeight, BoxWidth, BoxHeight);
@@ -87,12 +88,15 @@ int main(int argc, char* argv[])
         painter.restore();
 
         const std::u32string_view word = edition->Answers[static_cast<std::size_t>(k - 1)];
-        const QString caption = withWords ? QStringLiteral("%1. %2  (%3 x %4)").arg(k)
+        const QString caption = withWords ? QStringLiteral("%1. %2  (%3 x %4)")
+                                                .arg(k)
                                                 .arg(QString::fromUcs4(word.data(), qsizetype(word.size())))
-                                                .arg(size.Width).arg(size.Height)
+                                                .arg(size.Width)
+                                                .arg(size.Height)
                                           : QString::number(k);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(box.left(), box.bottom() + 4, BoxWidth, WordHeight - 4), Qt::AlignHCenter | Qt::AlignTop, caption);
+        painter.drawText(QRect(box.left(), box.bottom() + 4, BoxWidth, WordHeight - 4), Qt::AlignHCenter | Qt::AlignTop,
+                         caption);
     }
     painter.end();
     if (!sheet.save(arguments[3], "PNG"))

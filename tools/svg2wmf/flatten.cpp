@@ -21,8 +21,7 @@ double DistanceToChord(QPointF point, QPointF start, QPointF end)
     return std::abs(chord.x() * offset.y() - chord.y() * offset.x()) / length;
 }
 
-void Subdivide(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double tolerance, int depth,
-               std::vector<QPointF>& out)
+void Subdivide(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double tolerance, int depth, std::vector<QPointF>& out)
 {
     // The curve lies inside the hull of its control points, so when both
     // inner controls are within the tolerance of the chord, so is the curve.
@@ -53,9 +52,7 @@ std::vector<TFlatRing> FlattenPath(const QPainterPath& path, double tolerance)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         switch (element.type) {
-        case QPainterPath::MoveToElement:
-            rings.push_back({{element}, false});
-            break;
+        case QPainterPath::MoveToElement: rings.push_back({{element}, false}); break;
         case QPainterPath::LineToElement:
             if (rings.empty())
                 rings.push_back({{current}, false});
@@ -72,8 +69,7 @@ std::vector<TFlatRing> FlattenPath(const QPainterPath& path, double tolerance)
             i += 2;
             continue;
         }
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
         current = element;
     }

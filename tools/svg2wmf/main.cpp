@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: svg2wmf INPUT.svg OUTPUT.wmf\n"
-    "Converts a flat SVG drawing (paths and basic shapes with solid fills and\n"
-    "strokes; width and height in in or mm) into a placeable Windows Metafile.\n"
-    "Refuses gradients, patterns, images, text, filters, clip paths, masks,\n"
-    "markers, dashes and partial opacity, naming the element.\n";
+constexpr const char* Usage = "usage: svg2wmf INPUT.svg OUTPUT.wmf\n"
+                              "Converts a flat SVG drawing (paths and basic shapes with solid fills and\n"
+                              "strokes; width and height in in or mm) into a placeable Windows Metafile.\n"
+                              "Refuses gradients, patterns, images, text, filters, clip paths, masks,\n"
+                              "markers, dashes and partial opacity, naming the element.\n";
 
 int Fail(const QString& message)
 {
@@ -47,10 +46,10 @@ int main(int argc, char* argv[])
 
     // Written whole or not at all, so a failed build leaves no half picture.
     QSaveFile output(arguments[2]);
-    if (!output.open(QIODevice::WriteOnly)
-        || output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-               != static_cast<qint64>(bytes.size())
-        || !output.commit())
+    if (!output.open(QIODevice::WriteOnly) ||
+        output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !output.commit())
         return Fail(QStringLiteral("%1: %2").arg(arguments[2], output.errorString()));
     return 0;
 }

@@ -79,7 +79,8 @@ private:
     {
         const double alpha = colour.alphaF() * painter()->opacity();
         if (alpha != 0.0 && alpha != 1.0)
-            Refuse(QStringLiteral("%1 opacity other than 0 or 1 cannot be stored in a metafile picture").arg(QLatin1StringView(what)));
+            Refuse(QStringLiteral("%1 opacity other than 0 or 1 cannot be stored in a metafile picture")
+                       .arg(QLatin1StringView(what)));
         return alpha == 1.0;
     }
 
@@ -99,8 +100,7 @@ private:
         const double scale = pen.isCosmetic() ? 1.0 : std::sqrt(std::abs(transform.determinant()));
         const double width = pen.widthF() * scale;
         const int rounded = width > 0 ? std::max(1, static_cast<int>(std::lround(width))) : 0;
-        return {false, std::min(rounded, int{std::numeric_limits<std::int16_t>::max()}),
-                Colour(pen.color())};
+        return {false, std::min(rounded, int{std::numeric_limits<std::int16_t>::max()}), Colour(pen.color())};
     }
 
     TBrush BrushInForce()
@@ -123,8 +123,8 @@ private:
         rounded.reserve(points.size());
         for (QPointF point : points) {
             const long x = std::lround(point.x()), y = std::lround(point.y());
-            if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max()
-                || y < std::numeric_limits<std::int16_t>::min() || y > std::numeric_limits<std::int16_t>::max()) {
+            if (x < std::numeric_limits<std::int16_t>::min() || x > std::numeric_limits<std::int16_t>::max() ||
+                y < std::numeric_limits<std::int16_t>::min() || y > std::numeric_limits<std::int16_t>::max()) {
                 Refuse(QStringLiteral("a shape lies too far outside the picture"));
                 return std::nullopt;
             }
@@ -154,8 +154,8 @@ private:
 
     // Outlines that the fill did not draw: closed rings as unfilled polygons,
     // open ones as polylines.
-    void AddOutlines(const std::vector<std::vector<TPoint16>>& closed,
-                     const std::vector<std::vector<TPoint16>>& open, TPen pen, TFillMode fillMode)
+    void AddOutlines(const std::vector<std::vector<TPoint16>>& closed, const std::vector<std::vector<TPoint16>>& open,
+                     TPen pen, TFillMode fillMode)
     {
         if (!closed.empty())
             Add(TShapeKind::Polygon, closed, pen, NullBrush, fillMode);
@@ -237,32 +237,22 @@ const std::optional<QString>& TRecordingPaintDevice::Error() const
 int TRecordingPaintDevice::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
-    case PdmWidth:
-        return width_;
-    case PdmHeight:
-        return height_;
-    case PdmWidthMM:
-        return width_ * 254 / 9600;
-    case PdmHeightMM:
-        return height_ * 254 / 9600;
-    case PdmNumColors:
-        return std::numeric_limits<int>::max();
-    case PdmDepth:
-        return 32;
+    case PdmWidth: return width_;
+    case PdmHeight: return height_;
+    case PdmWidthMM: return width_ * 254 / 9600;
+    case PdmHeightMM: return height_ * 254 / 9600;
+    case PdmNumColors: return std::numeric_limits<int>::max();
+    case PdmDepth: return 32;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 96;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
+    case PdmPhysicalDpiY: return 96;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt 6.8 also asks for the ratio as a double, split over two metrics.
     case PdmDevicePixelRatioF_EncodedA:
-    case PdmDevicePixelRatioF_EncodedB:
-        return encodeMetricF(metric, 1.0);
+    case PdmDevicePixelRatioF_EncodedB: return encodeMetricF(metric, 1.0);
 #endif
     }
     return 0;

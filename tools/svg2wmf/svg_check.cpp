@@ -28,8 +28,8 @@ QString ElementRefusal(QStringView name)
         return QStringLiteral("patterns cannot be stored in a metafile picture");
     if (name == u"image")
         return QStringLiteral("images cannot be stored in a metafile picture");
-    if (name == u"text" || name == u"tspan" || name == u"textPath" || name == u"textArea"
-        || name.startsWith(u"font") || name == u"glyph")
+    if (name == u"text" || name == u"tspan" || name == u"textPath" || name == u"textArea" || name.startsWith(u"font") ||
+        name == u"glyph")
         return QStringLiteral("pictures must not contain text");
     if (name == u"filter" || name.startsWith(u"fe"))
         return QStringLiteral("filters cannot be stored in a metafile picture");
@@ -65,8 +65,7 @@ QString AttributeRefusal(const QXmlStreamAttribute& attribute)
         return QStringLiteral("style attributes are not supported; use presentation attributes");
     if ((name == u"fill" || name == u"stroke") && value.trimmed().startsWith(u"url("))
         return QStringLiteral("%1 uses a paint server (gradient or pattern)").arg(name);
-    if ((name == u"opacity" || name == u"fill-opacity" || name == u"stroke-opacity")
-        && !IsZeroOrOne(value))
+    if ((name == u"opacity" || name == u"fill-opacity" || name == u"stroke-opacity") && !IsZeroOrOne(value))
         return QStringLiteral("%1 other than 0 or 1 cannot be stored in a metafile picture").arg(name);
     if (name == u"stroke-dasharray" && !IsNone(value))
         return QStringLiteral("dashed strokes are not supported");
@@ -82,8 +81,7 @@ QString AttributeRefusal(const QXmlStreamAttribute& attribute)
 // A length in inches, from "2.5in" or "63.5mm"; nothing for any other unit.
 std::optional<double> LengthInInches(QStringView text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*([0-9]+(?:\.[0-9]*)?|\.[0-9]+)\s*(in|mm)\s*$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*([0-9]+(?:\.[0-9]*)?|\.[0-9]+)\s*(in|mm)\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text.toString());
     if (!match.hasMatch())
         return std::nullopt;
@@ -126,7 +124,8 @@ public:
             }
         }
         if (!result_.Error && reader_.hasError())
-            result_.Error = QStringLiteral("%1:%2: %3").arg(fileName_).arg(reader_.lineNumber()).arg(reader_.errorString());
+            result_.Error =
+                QStringLiteral("%1:%2: %3").arg(fileName_).arg(reader_.lineNumber()).arg(reader_.errorString());
         else if (!result_.Error && !rootSeen)
             result_.Error = QStringLiteral("%1: no svg element").arg(fileName_);
         return result_;
@@ -152,8 +151,8 @@ private:
     void Refuse(const QString& reason)
     {
         const QStringView id = reader_.attributes().value(QLatin1StringView("id"));
-        const QString where = id.isEmpty() ? QStringLiteral("line %1").arg(reader_.lineNumber())
-                                           : QStringLiteral("id=%1").arg(id);
+        const QString where =
+            id.isEmpty() ? QStringLiteral("line %1").arg(reader_.lineNumber()) : QStringLiteral("id=%1").arg(id);
         result_.Error = QStringLiteral("%1: element %2 (%3): %4").arg(fileName_, reader_.name(), where, reason);
     }
 

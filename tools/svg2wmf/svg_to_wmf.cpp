@@ -33,8 +33,7 @@ public:
     {
         if (brushIndex_ >= 0 && brush_ == brush)
             return;
-        Replace(brushIndex_, writer_.CreateBrushIndirect(brush.Null ? wmf::BrushNull : wmf::BrushSolid,
-                                                         brush.Colour));
+        Replace(brushIndex_, writer_.CreateBrushIndirect(brush.Null ? wmf::BrushNull : wmf::BrushSolid, brush.Colour));
         brush_ = brush;
     }
 
@@ -108,8 +107,7 @@ TPictureGeometry GeometryFor(double widthInches, double heightInches)
     return geometry;
 }
 
-std::vector<std::uint8_t> WriteMetafile(const TPictureGeometry& geometry,
-                                        const std::vector<TRecordedShape>& shapes)
+std::vector<std::uint8_t> WriteMetafile(const TPictureGeometry& geometry, const std::vector<TRecordedShape>& shapes)
 {
     TMetafileWriter writer(0, 0, static_cast<std::int16_t>(geometry.BoxRight),
                            static_cast<std::int16_t>(geometry.BoxBottom), PictureUnitsPerInch);
@@ -142,9 +140,10 @@ TConversion ConvertSvgToWmf(const QByteArray& source, const QString& fileName)
     if (check.Error)
         return *check.Error;
     const TPictureGeometry geometry = GeometryFor(check.Size.WidthInches, check.Size.HeightInches);
-    if (geometry.BoxRight < 1 || geometry.BoxBottom < 1
-        || std::max(geometry.BoxRight, geometry.BoxBottom) > std::numeric_limits<std::int16_t>::max())
-        return QStringLiteral("%1: element svg: the picture must be between 0.001 and 32 inches on each side").arg(fileName);
+    if (geometry.BoxRight < 1 || geometry.BoxBottom < 1 ||
+        std::max(geometry.BoxRight, geometry.BoxBottom) > std::numeric_limits<std::int16_t>::max())
+        return QStringLiteral("%1: element svg: the picture must be between 0.001 and 32 inches on each side")
+            .arg(fileName);
 
     QSvgRenderer renderer(source);
     if (!renderer.isValid())

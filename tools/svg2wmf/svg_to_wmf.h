@@ -18,7 +18,7 @@ inline constexpr int PictureUnitsPerInch = 1000;
 inline constexpr int PictureWindowLongSide = 16000;
 
 struct TPictureGeometry {
-    int BoxRight = 0;  // the box is (0, 0) .. (BoxRight, BoxBottom)
+    int BoxRight = 0; // the box is (0, 0) .. (BoxRight, BoxBottom)
     int BoxBottom = 0;
     int WindowWidth = 0; // the window is (0, 0) .. (WindowWidth, WindowHeight)
     int WindowHeight = 0;
@@ -30,8 +30,7 @@ TPictureGeometry GeometryFor(double widthInches, double heightInches);
 
 // The metafile bytes for recorded shapes: only window, fill-mode, pen,
 // brush, select, delete, polygon, poly-polygon and polyline records.
-std::vector<std::uint8_t> WriteMetafile(const TPictureGeometry& geometry,
-                                        const std::vector<TRecordedShape>& shapes);
+std::vector<std::uint8_t> WriteMetafile(const TPictureGeometry& geometry, const std::vector<TRecordedShape>& shapes);
 
 // Either the metafile's bytes or a message naming the file and what it
 // holds that cannot be converted.

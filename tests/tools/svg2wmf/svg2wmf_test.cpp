@@ -35,9 +35,8 @@ QByteArray ReadFixture(const char* name)
 QByteArray Svg(const std::string& body, const char* width = "1.000in", const char* height = "1.000in",
                const char* viewBox = "0 0 1000 1000")
 {
-    return QByteArray::fromStdString(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + width
-                                     + "\" height=\"" + height + "\" viewBox=\"" + viewBox + "\">" + body
-                                     + "</svg>");
+    return QByteArray::fromStdString(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + width +
+                                     "\" height=\"" + height + "\" viewBox=\"" + viewBox + "\">" + body + "</svg>");
 }
 
 Bytes Convert(const QByteArray& svg)
@@ -61,9 +60,10 @@ TMetafile Read(const Bytes& bytes)
 {
     TMetafileReadResult result = TMetafile::Read(bytes);
     if (!result.Ok()) {
-        ADD_FAILURE() << "reader refused the output: " << NameOf(result.Error().Code) << " "
-                      << result.Error().Detail;
-        return TMetafile::Read(WriteMetafile(GeometryFor(1, 1), {{TShapeKind::Polygon, {{{0, 0}, {1, 0}, {1, 1}}}, NullPen, NullBrush}})).TakeValue();
+        ADD_FAILURE() << "reader refused the output: " << NameOf(result.Error().Code) << " " << result.Error().Detail;
+        return TMetafile::Read(WriteMetafile(GeometryFor(1, 1),
+                                             {{TShapeKind::Polygon, {{{0, 0}, {1, 0}, {1, 1}}}, NullPen, NullBrush}}))
+            .TakeValue();
     }
     return result.TakeValue();
 }
@@ -106,10 +106,10 @@ TEST(Svg2Wmf, RectangleGivesItsExactPolygonColoursAndRecords)
     std::vector<std::uint16_t> functions;
     for (const test::TRecord& record : test::Records(bytes))
         functions.push_back(record.Function);
-    EXPECT_EQ(functions, (std::vector<std::uint16_t>{r::SetWindowOrg, r::SetWindowExt, r::CreatePenIndirect,
-                                                     r::SelectObject, r::CreateBrushIndirect, r::SelectObject,
-                                                     r::SetPolyFillMode, r::Polygon, r::DeleteObject,
-                                                     r::DeleteObject, r::Eof}));
+    EXPECT_EQ(functions,
+              (std::vector<std::uint16_t>{r::SetWindowOrg, r::SetWindowExt, r::CreatePenIndirect, r::SelectObject,
+                                          r::CreateBrushIndirect, r::SelectObject, r::SetPolyFillMode, r::Polygon,
+                                          r::DeleteObject, r::DeleteObject, r::Eof}));
 }
 
 struct TSizeCase {
@@ -126,7 +126,8 @@ class Svg2WmfSize : public testing::TestWithParam<TSizeCase> {};
 TEST_P(Svg2WmfSize, BoxWindowAndNaturalSizeFollowTheSvgSize)
 {
     const TSizeCase& row = GetParam();
-    const TMetafile metafile = Read(Convert(Svg("<rect width=\"1000\" height=\"1000\" fill=\"#000000\"/>", row.Width, row.Height)));
+    const TMetafile metafile =
+        Read(Convert(Svg("<rect width=\"1000\" height=\"1000\" fill=\"#000000\"/>", row.Width, row.Height)));
     EXPECT_EQ(metafile.BoundingBox().Right, row.BoxRight);
     EXPECT_EQ(metafile.BoundingBox().Bottom, row.BoxBottom);
     EXPECT_EQ(metafile.UnitsPerInch(), 1000);
@@ -135,13 +136,14 @@ TEST_P(Svg2WmfSize, BoxWindowAndNaturalSizeFollowTheSvgSize)
     EXPECT_EQ(metafile.NaturalSize(96), row.NaturalSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Svg2WmfSize, testing::Values(
-    TSizeCase{"wide_in_inches", "2.270in", "1.607in", 2270, 1607, {16000, 11327}, {218, 154}},
-    TSizeCase{"tall_in_inches", "1.002in", "1.108in", 1002, 1108, {14469, 16000}, {96, 106}},
-    TSizeCase{"long_in_millimetres", "56.718mm", "17.069mm", 2233, 672, {16000, 4815}, {214, 65}},
-    // Two roundings (hundredths of a millimetre, then pixels) make it 201, not 202.
-    TSizeCase{"two_roundings", "2.099in", "0.903in", 2099, 903, {16000, 6883}, {201, 87}},
-    TSizeCase{"square", "1in", "1in", 1000, 1000, {16000, 16000}, {96, 96}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Svg2WmfSize,
+    testing::Values(TSizeCase{"wide_in_inches", "2.270in", "1.607in", 2270, 1607, {16000, 11327}, {218, 154}},
+                    TSizeCase{"tall_in_inches", "1.002in", "1.108in", 1002, 1108, {14469, 16000}, {96, 106}},
+                    TSizeCase{"long_in_millimetres", "56.718mm", "17.069mm", 2233, 672, {16000, 4815}, {214, 65}},
+                    // Two roundings (hundredths of a millimetre, then pixels) make it 201, not 202.
+                    TSizeCase{"two_roundings", "2.099in", "0.903in", 2099, 903, {16000, 6883}, {201, 87}},
+                    TSizeCase{"square", "1in", "1in", 1000, 1000, {16000, 16000}, {96, 96}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Svg2Wmf, CircleIsFlattenedWithinTheToleranceAndNoFiner)
@@ -162,7 +164,8 @@ TEST(Svg2Wmf, CircleIsFlattenedWithinTheToleranceAndNoFiner)
     }
     EXPECT_LT(largestGap / unitsPerPixelAtTwice, 0.25 + 3 / unitsPerPixelAtTwice)
         << "a facet would show at twice the natural size";
-    EXPECT_GT(largestGap / unitsPerPixelAtTwice, 0.25 / 8) << "flattened much finer than needed (" << ring.size() << " points)";
+    EXPECT_GT(largestGap / unitsPerPixelAtTwice, 0.25 / 8)
+        << "flattened much finer than needed (" << ring.size() << " points)";
 }
 
 struct TFillRuleCase {
@@ -176,8 +179,9 @@ class Svg2WmfFillRule : public testing::TestWithParam<TFillRuleCase> {};
 TEST_P(Svg2WmfFillRule, RingsGoIntoOnePolyPolygonWithTheMatchingMode)
 {
     const TFillRuleCase& row = GetParam();
-    const TMetafile metafile = Read(Convert(Svg(std::string("<path d=\"M100 100 H900 V900 H100 Z M300 300 H700 V700 H300 Z\" fill=\"#0000ff\" ")
-                                                + row.Attribute + "/>")));
+    const TMetafile metafile = Read(
+        Convert(Svg(std::string("<path d=\"M100 100 H900 V900 H100 Z M300 300 H700 V700 H300 Z\" fill=\"#0000ff\" ") +
+                    row.Attribute + "/>")));
     ASSERT_EQ(metafile.Shapes().size(), 1u);
     const TShape& shape = metafile.Shapes()[0];
     EXPECT_EQ(shape.Kind, TShapeKind::PolyPolygon);
@@ -185,10 +189,11 @@ TEST_P(Svg2WmfFillRule, RingsGoIntoOnePolyPolygonWithTheMatchingMode)
     EXPECT_EQ(shape.FillMode, row.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Svg2WmfFillRule, testing::Values(
-    TFillRuleCase{"evenodd_is_alternate", "fill-rule=\"evenodd\"", TFillMode::Alternate},
-    TFillRuleCase{"nonzero_is_winding", "fill-rule=\"nonzero\"", TFillMode::Winding},
-    TFillRuleCase{"default_is_nonzero", "", TFillMode::Winding}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Svg2WmfFillRule,
+    testing::Values(TFillRuleCase{"evenodd_is_alternate", "fill-rule=\"evenodd\"", TFillMode::Alternate},
+                    TFillRuleCase{"nonzero_is_winding", "fill-rule=\"nonzero\"", TFillMode::Winding},
+                    TFillRuleCase{"default_is_nonzero", "", TFillMode::Winding}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TExpectedShape {
@@ -215,13 +220,14 @@ class Svg2WmfShapes : public testing::TestWithParam<TShapeCase> {};
 TEST_P(Svg2WmfShapes, EachElementBecomesTheRecordsThatDrawIt)
 {
     const TShapeCase& row = GetParam();
-    const TMetafile metafile = Read(Convert(Svg(std::string("<g stroke=\"#222222\" stroke-width=\"16\">") + row.Body
-                                                + "<rect x=\"1\" y=\"1\" width=\"9\" height=\"9\" fill=\"#ffffff\" stroke=\"none\"/></g>")));
+    const TMetafile metafile =
+        Read(Convert(Svg(std::string("<g stroke=\"#222222\" stroke-width=\"16\">") + row.Body +
+                         "<rect x=\"1\" y=\"1\" width=\"9\" height=\"9\" fill=\"#ffffff\" stroke=\"none\"/></g>")));
     std::vector<TExpectedShape> shapes;
     // A polyline fills nothing, whatever brush happens to be selected.
     for (const TShape& shape : metafile.Shapes())
-        shapes.push_back({shape.Kind, shape.Pen.Null, shape.Kind == TShapeKind::Polyline || shape.Brush.Null,
-                          shape.RingCount});
+        shapes.push_back(
+            {shape.Kind, shape.Pen.Null, shape.Kind == TShapeKind::Polyline || shape.Brush.Null, shape.RingCount});
     // The last shape is the white marker that keeps every drawing non-empty.
     std::vector<TExpectedShape> expected = row.Expected;
     expected.push_back({TShapeKind::Polygon, true, false, 1});
@@ -232,27 +238,40 @@ constexpr auto Polygon = TShapeKind::Polygon;
 constexpr auto PolyPolygon = TShapeKind::PolyPolygon;
 constexpr auto Polyline = TShapeKind::Polyline;
 
-INSTANTIATE_TEST_SUITE_P(Table, Svg2WmfShapes, testing::Values(
-    TShapeCase{"filled_and_outlined_in_one_record", "<rect x=\"100\" y=\"100\" width=\"500\" height=\"300\" fill=\"#ff0000\"/>",
-               {{Polygon, false, false, 1}}},
-    TShapeCase{"fill_without_stroke", "<circle cx=\"500\" cy=\"500\" r=\"200\" fill=\"#ff0000\" stroke=\"none\"/>",
-               {{Polygon, true, false, 1}}},
-    TShapeCase{"closed_outline_only", "<ellipse cx=\"500\" cy=\"500\" rx=\"300\" ry=\"200\" fill=\"none\"/>",
-               {{Polygon, false, true, 1}}},
-    TShapeCase{"open_stroke", "<path d=\"M100 100 Q500 900 900 100\" fill=\"none\"/>", {{Polyline, false, true, 1}}},
-    TShapeCase{"line_element", "<line x1=\"100\" y1=\"100\" x2=\"900\" y2=\"900\"/>", {{Polyline, false, true, 1}}},
-    // Filled as if closed, but the closing edge is not outlined.
-    TShapeCase{"open_path_filled_and_stroked", "<path d=\"M100 100 L900 100 L500 900\" fill=\"#ff0000\"/>",
-               {{Polygon, true, false, 1}, {Polyline, false, true, 1}}},
-    TShapeCase{"filled_polyline_element", "<polyline points=\"100,100 900,100 500,900\" fill=\"#ff0000\"/>",
-               {{Polygon, true, false, 1}, {Polyline, false, true, 1}}},
-    TShapeCase{"polygon_element", "<polygon points=\"100,100 900,100 500,900\" fill=\"#ff0000\"/>",
-               {{Polygon, false, false, 1}}},
-    TShapeCase{"two_closed_subpaths", "<path d=\"M100 100 H400 V400 Z M600 600 H900 V900 Z\" fill=\"#ff0000\"/>",
-               {{PolyPolygon, false, false, 2}}},
-    TShapeCase{"opacity_zero_draws_nothing", "<rect x=\"100\" y=\"100\" width=\"500\" height=\"300\" fill=\"#ff0000\" opacity=\"0\"/>", {}},
-    TShapeCase{"fill_opacity_zero_keeps_the_outline", "<rect x=\"100\" y=\"100\" width=\"500\" height=\"300\" fill=\"#ff0000\" fill-opacity=\"0\"/>",
-               {{Polygon, false, true, 1}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Svg2WmfShapes,
+    testing::Values(
+        TShapeCase{"filled_and_outlined_in_one_record",
+                   "<rect x=\"100\" y=\"100\" width=\"500\" height=\"300\" fill=\"#ff0000\"/>",
+                   {{Polygon, false, false, 1}}},
+        TShapeCase{"fill_without_stroke",
+                   "<circle cx=\"500\" cy=\"500\" r=\"200\" fill=\"#ff0000\" stroke=\"none\"/>",
+                   {{Polygon, true, false, 1}}},
+        TShapeCase{"closed_outline_only",
+                   "<ellipse cx=\"500\" cy=\"500\" rx=\"300\" ry=\"200\" fill=\"none\"/>",
+                   {{Polygon, false, true, 1}}},
+        TShapeCase{
+            "open_stroke", "<path d=\"M100 100 Q500 900 900 100\" fill=\"none\"/>", {{Polyline, false, true, 1}}},
+        TShapeCase{"line_element", "<line x1=\"100\" y1=\"100\" x2=\"900\" y2=\"900\"/>", {{Polyline, false, true, 1}}},
+        // Filled as if closed, but the closing edge is not outlined.
+        TShapeCase{"open_path_filled_and_stroked",
+                   "<path d=\"M100 100 L900 100 L500 900\" fill=\"#ff0000\"/>",
+                   {{Polygon, true, false, 1}, {Polyline, false, true, 1}}},
+        TShapeCase{"filled_polyline_element",
+                   "<polyline points=\"100,100 900,100 500,900\" fill=\"#ff0000\"/>",
+                   {{Polygon, true, false, 1}, {Polyline, false, true, 1}}},
+        TShapeCase{"polygon_element",
+                   "<polygon points=\"100,100 900,100 500,900\" fill=\"#ff0000\"/>",
+                   {{Polygon, false, false, 1}}},
+        TShapeCase{"two_closed_subpaths",
+                   "<path d=\"M100 100 H400 V400 Z M600 600 H900 V900 Z\" fill=\"#ff0000\"/>",
+                   {{PolyPolygon, false, false, 2}}},
+        TShapeCase{"opacity_zero_draws_nothing",
+                   "<rect x=\"100\" y=\"100\" width=\"500\" height=\"300\" fill=\"#ff0000\" opacity=\"0\"/>",
+                   {}},
+        TShapeCase{"fill_opacity_zero_keeps_the_outline",
+                   "<rect x=\"100\" y=\"100\" width=\"500\" height=\"300\" fill=\"#ff0000\" fill-opacity=\"0\"/>",
+                   {{Polygon, false, true, 1}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Svg2Wmf, TransformsMovePointsAndScalePenWidths)
@@ -260,7 +279,8 @@ TEST(Svg2Wmf, TransformsMovePointsAndScalePenWidths)
     // scale(2) then 16 window units per user unit: the rectangle's corner at
     // (50, 50) lands on (1600, 1600) and its 10-unit stroke is 320 wide.
     const TMetafile metafile = Read(Convert(Svg("<g transform=\"translate(0 0) scale(2)\">"
-                                                "<rect x=\"50\" y=\"50\" width=\"100\" height=\"100\" fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"10\"/></g>")));
+                                                "<rect x=\"50\" y=\"50\" width=\"100\" height=\"100\" fill=\"#000000\" "
+                                                "stroke=\"#ffffff\" stroke-width=\"10\"/></g>")));
     ASSERT_EQ(metafile.Shapes().size(), 1u);
     EXPECT_EQ(RingsOf(metafile, metafile.Shapes()[0]).at(0).front(), (TPoint16{1600, 1600}));
     EXPECT_EQ(metafile.Shapes()[0].Pen.Width, 320);
@@ -291,7 +311,7 @@ struct TRefusalCase {
     const char* Name;
     const char* Body;
     const char* Element; // as the message names it
-    const char* Reason;  // a word of the reason
+    const char* Reason; // a word of the reason
 };
 
 class Svg2WmfRefusal : public testing::TestWithParam<TRefusalCase> {};
@@ -301,36 +321,47 @@ TEST_P(Svg2WmfRefusal, NamesTheFileTheElementAndTheReason)
     const TRefusalCase& row = GetParam();
     const QString message = Refusal(Svg(row.Body));
     ASSERT_FALSE(message.isEmpty()) << "converted although it holds " << row.Name;
-    EXPECT_TRUE(message.startsWith(QStringLiteral("bad.svg: element ") + QLatin1StringView(row.Element))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("bad.svg: element ") + QLatin1StringView(row.Element)))
+        << message.toStdString();
     EXPECT_TRUE(message.contains(QLatin1StringView(row.Reason))) << message.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Svg2WmfRefusal, testing::Values(
-    TRefusalCase{"linear_gradient", "<linearGradient id=\"sky\"/><rect width=\"9\" height=\"9\" fill=\"#000\"/>", "linearGradient (id=sky)", "gradient"},
-    TRefusalCase{"radial_gradient", "<radialGradient id=\"sun\"/>", "radialGradient (id=sun)", "gradient"},
-    TRefusalCase{"paint_server_reference", "<rect id=\"box\" width=\"9\" height=\"9\" fill=\"url(#sky)\"/>", "rect (id=box)", "paint server"},
-    TRefusalCase{"pattern", "<pattern id=\"dots\"/>", "pattern (id=dots)", "pattern"},
-    TRefusalCase{"image", "<image id=\"photo\" width=\"9\" height=\"9\"/>", "image (id=photo)", "image"},
-    TRefusalCase{"text", "<text id=\"label\">A</text>", "text (id=label)", "text"},
-    TRefusalCase{"filter_element", "<filter id=\"blur\"/>", "filter (id=blur)", "filter"},
-    TRefusalCase{"filter_attribute", "<rect id=\"box\" width=\"9\" height=\"9\" filter=\"url(#blur)\"/>", "rect (id=box)", "filter"},
-    TRefusalCase{"clip_path", "<clipPath id=\"cut\"/>", "clipPath (id=cut)", "clip"},
-    TRefusalCase{"mask", "<mask id=\"veil\"/>", "mask (id=veil)", "mask"},
-    TRefusalCase{"marker", "<marker id=\"arrow\"/>", "marker (id=arrow)", "marker"},
-    TRefusalCase{"dashes", "<line id=\"dash\" x2=\"9\" stroke=\"#000\" stroke-dasharray=\"4 2\"/>", "line (id=dash)", "dashed"},
-    TRefusalCase{"half_opacity", "<g id=\"ghost\" opacity=\"0.5\"/>", "g (id=ghost)", "opacity"},
-    TRefusalCase{"half_fill_opacity", "<circle id=\"eye\" r=\"9\" fill-opacity=\"0.4\"/>", "circle (id=eye)", "opacity"},
-    TRefusalCase{"half_stroke_opacity", "<path id=\"leg\" d=\"M0 0 L9 9\" stroke-opacity=\".9\"/>", "path (id=leg)", "opacity"},
-    TRefusalCase{"style_attribute", "<rect id=\"box\" width=\"9\" height=\"9\" style=\"fill:red\"/>", "rect (id=box)", "style"},
-    TRefusalCase{"style_sheet", "<style>rect { fill: red }</style>", "style (line 1)", "style"},
-    TRefusalCase{"use_reference", "<use id=\"copy\" href=\"#box\"/>", "use (id=copy)", "shared definitions"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Svg2WmfRefusal,
+    testing::Values(
+        TRefusalCase{"linear_gradient", "<linearGradient id=\"sky\"/><rect width=\"9\" height=\"9\" fill=\"#000\"/>",
+                     "linearGradient (id=sky)", "gradient"},
+        TRefusalCase{"radial_gradient", "<radialGradient id=\"sun\"/>", "radialGradient (id=sun)", "gradient"},
+        TRefusalCase{"paint_server_reference", "<rect id=\"box\" width=\"9\" height=\"9\" fill=\"url(#sky)\"/>",
+                     "rect (id=box)", "paint server"},
+        TRefusalCase{"pattern", "<pattern id=\"dots\"/>", "pattern (id=dots)", "pattern"},
+        TRefusalCase{"image", "<image id=\"photo\" width=\"9\" height=\"9\"/>", "image (id=photo)", "image"},
+        TRefusalCase{"text", "<text id=\"label\">A</text>", "text (id=label)", "text"},
+        TRefusalCase{"filter_element", "<filter id=\"blur\"/>", "filter (id=blur)", "filter"},
+        TRefusalCase{"filter_attribute", "<rect id=\"box\" width=\"9\" height=\"9\" filter=\"url(#blur)\"/>",
+                     "rect (id=box)", "filter"},
+        TRefusalCase{"clip_path", "<clipPath id=\"cut\"/>", "clipPath (id=cut)", "clip"},
+        TRefusalCase{"mask", "<mask id=\"veil\"/>", "mask (id=veil)", "mask"},
+        TRefusalCase{"marker", "<marker id=\"arrow\"/>", "marker (id=arrow)", "marker"},
+        TRefusalCase{"dashes", "<line id=\"dash\" x2=\"9\" stroke=\"#000\" stroke-dasharray=\"4 2\"/>",
+                     "line (id=dash)", "dashed"},
+        TRefusalCase{"half_opacity", "<g id=\"ghost\" opacity=\"0.5\"/>", "g (id=ghost)", "opacity"},
+        TRefusalCase{"half_fill_opacity", "<circle id=\"eye\" r=\"9\" fill-opacity=\"0.4\"/>", "circle (id=eye)",
+                     "opacity"},
+        TRefusalCase{"half_stroke_opacity", "<path id=\"leg\" d=\"M0 0 L9 9\" stroke-opacity=\".9\"/>", "path (id=leg)",
+                     "opacity"},
+        TRefusalCase{"style_attribute", "<rect id=\"box\" width=\"9\" height=\"9\" style=\"fill:red\"/>",
+                     "rect (id=box)", "style"},
+        TRefusalCase{"style_sheet", "<style>rect { fill: red }</style>", "style (line 1)", "style"},
+        TRefusalCase{"use_reference", "<use id=\"copy\" href=\"#box\"/>", "use (id=copy)", "shared definitions"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Svg2Wmf, RefusesASizeThatIsNotInInchesOrMillimetres)
 {
     for (const char* width : {"100px", "100", "10cm", ""}) {
         const QString message = Refusal(Svg("<rect width=\"9\" height=\"9\"/>", width, "1in"));
-        EXPECT_TRUE(message.startsWith(QStringLiteral("bad.svg: element svg"))) << width << ": " << message.toStdString();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("bad.svg: element svg")))
+            << width << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("inches"))) << message.toStdString();
     }
 }
@@ -353,14 +384,29 @@ TEST_P(Svg2WmfEngineRefusal, RecordingDeviceRefusesWhatAMetafileCannotHold)
     EXPECT_TRUE(device.Error().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Svg2WmfEngineRefusal, testing::Values(
-    TEngineCase{"gradient_brush", [](QPainter& p) { p.fillRect(QRectF(0, 0, 9, 9), QLinearGradient(0, 0, 9, 9)); }},
-    TEngineCase{"pattern_brush", [](QPainter& p) { p.fillRect(QRectF(0, 0, 9, 9), QBrush(Qt::black, Qt::Dense4Pattern)); }},
-    TEngineCase{"dashed_pen", [](QPainter& p) { p.setPen(QPen(Qt::black, 2, Qt::DashLine)); p.drawLine(0, 0, 9, 9); }},
-    TEngineCase{"half_opacity", [](QPainter& p) { p.setOpacity(0.5); p.fillRect(QRectF(0, 0, 9, 9), Qt::red); }},
-    TEngineCase{"translucent_colour", [](QPainter& p) { p.fillRect(QRectF(0, 0, 9, 9), QColor(255, 0, 0, 128)); }},
-    TEngineCase{"image", [](QPainter& p) { p.drawImage(QPointF(0, 0), QImage(4, 4, QImage::Format_RGB32)); }},
-    TEngineCase{"clipping", [](QPainter& p) { p.setClipRect(0, 0, 5, 5); p.fillRect(QRectF(0, 0, 9, 9), Qt::red); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Svg2WmfEngineRefusal,
+    testing::Values(
+        TEngineCase{"gradient_brush", [](QPainter& p) { p.fillRect(QRectF(0, 0, 9, 9), QLinearGradient(0, 0, 9, 9)); }},
+        TEngineCase{"pattern_brush",
+                    [](QPainter& p) { p.fillRect(QRectF(0, 0, 9, 9), QBrush(Qt::black, Qt::Dense4Pattern)); }},
+        TEngineCase{"dashed_pen",
+                    [](QPainter& p) {
+                        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+                        p.drawLine(0, 0, 9, 9);
+                    }},
+        TEngineCase{"half_opacity",
+                    [](QPainter& p) {
+                        p.setOpacity(0.5);
+                        p.fillRect(QRectF(0, 0, 9, 9), Qt::red);
+                    }},
+        TEngineCase{"translucent_colour", [](QPainter& p) { p.fillRect(QRectF(0, 0, 9, 9), QColor(255, 0, 0, 128)); }},
+        TEngineCase{"image", [](QPainter& p) { p.drawImage(QPointF(0, 0), QImage(4, 4, QImage::Format_RGB32)); }},
+        TEngineCase{"clipping",
+                    [](QPainter& p) {
+                        p.setClipRect(0, 0, 5, 5);
+                        p.fillRect(QRectF(0, 0, 9, 9), Qt::red);
+                    }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 QByteArray RunTool(const QStringList& arguments, int* exitCode, QByteArray* errors = nullptr)
