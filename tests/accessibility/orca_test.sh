@@ -43,6 +43,10 @@ fi
 program=$1
 key=$2
 export EDITION_FACTS=$3
+# In the sanitizer build, the few bytes that libdbus keeps when the program
+# ends in mid-conversation with Orca are not the program's leaks.
+suppressions=$(cd "$(dirname "$0")/../sanitizer" && pwd)/lsan-screen-reader.supp
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions"
 source "$(dirname "$0")/../e2e/drive.sh"
 # Maps the Polish letters before Orca starts: it keeps the keyboard map it
 # finds and puts it back when it ends.
@@ -62,7 +66,9 @@ stop_orca() {
     done
     kill -KILL "$orca_pid" 2>/dev/null || true
 }
+escape_held=""
 finish() {
+    [ -n "$escape_held" ] && xdotool keyup Escape
     [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
     stop_orca
     if [ -n "${ORCA_TEST_LOG:-}" ] && [ -e "$log" ]; then tr -d '\r' <"$log" >"$ORCA_TEST_LOG"; fi
@@ -233,10 +239,20 @@ perfect=$(spoken_since "$checked")
 perfect=$(grep -F "z 7 dobrze" <<<"$perfect")
 echo "perfect check: Orca said: $perfect"
 
+# Esc is held down until the program has ended, as a hand holds a key for
+# longer than the program takes to close. While a screen reader listens to
+# the keyboard, Qt's accessibility bridge keeps a copy of each key event until
+# the reader answers whether it took the key; the release of an Esc sent at
+# machine speed would still be waiting when the program ends, and that copy
+# and its D-Bus message would be reported as leaks of the sanitizer build.
 since=$(mark)
-press_keys Escape
+xdotool windowfocus --sync "$WINDOW"
+xdotool keydown Escape
+escape_held=1
 expect_exit_status 0
 PROGRAM_PID=""
+xdotool keyup Escape
+escape_held=""
 wait_spoken "$since" "escape"
 
 # Each check and the clearing were spoken once, and only what was told.
