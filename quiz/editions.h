@@ -7,22 +7,17 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace nazwij {
 
 using TWords = std::array<std::u32string_view, PictureCount>;
 
-// The seven pictures of an edition live in the program's Qt resources under
-// one prefix per edition: picture k is ":/pictures/<key>/<k>.wmf".
+// The seven pictures of an edition are built into its program and named by
+// the edition's key and their number k = 1..7 (assets/<key>/<k>-<word>.svg);
+// each window layer finds them in its own kind of resource by that name.
 struct TPictureAssets {
     std::string_view Key;
-
-    std::string ResourcePath(int k) const
-    {
-        return ":/pictures/" + std::string(Key) + "/" + std::to_string(k) + ".wmf";
-    }
 };
 
 // How the desktop presents a program: its name in English ("<Subject>: Polish
@@ -48,6 +43,9 @@ struct TEdition {
     TDesktopEntry Desktop{};
 
     TTexts AnswerTexts() const;
+    // Whether the window shows the glossary column, and the picture box and
+    // the next-picture button moved right to make room for it.
+    constexpr bool ShowsGlossary() const { return HasGlossary && Glossary.has_value(); }
 };
 
 inline constexpr std::u32string_view InstructionLine1 = U"W białych polach wpisz nazwy";

@@ -74,14 +74,11 @@ TQuizEffects TQuiz::Check(const TTexts& texts)
     return effects;
 }
 
-TQuizEffects TQuiz::Clear()
+namespace {
+
+// Picture 1 on show and field 1 open, the others hidden and closed.
+void AppendFirstPictureOpen(TQuizEffects& effects)
 {
-    TQuizEffects effects;
-    effects.reserve(5 * PictureCount);
-    for (int k = 1; k <= PictureCount; ++k)
-        effects.push_back(EmptyField{k});
-    for (int k = 1; k <= PictureCount; ++k)
-        effects.push_back(PaintIndicator{k, TColour::clWhite});
     effects.push_back(ShowPicture{1});
     for (int k = 2; k <= PictureCount; ++k)
         effects.push_back(HidePicture{k});
@@ -91,6 +88,29 @@ TQuizEffects TQuiz::Clear()
     effects.push_back(FieldColour{1, TColour::clWindow});
     for (int k = 2; k <= PictureCount; ++k)
         effects.push_back(FieldColour{k, TColour::clSilver});
+}
+
+} // namespace
+
+TQuizEffects TQuiz::Start() const
+{
+    TQuizEffects effects;
+    effects.reserve(4 * PictureCount);
+    for (int k = 1; k <= PictureCount; ++k)
+        effects.push_back(PaintIndicator{k, TColour::clWhite});
+    AppendFirstPictureOpen(effects);
+    return effects;
+}
+
+TQuizEffects TQuiz::Clear()
+{
+    TQuizEffects effects;
+    effects.reserve(5 * PictureCount);
+    for (int k = 1; k <= PictureCount; ++k)
+        effects.push_back(EmptyField{k});
+    for (int k = 1; k <= PictureCount; ++k)
+        effects.push_back(PaintIndicator{k, TColour::clWhite});
+    AppendFirstPictureOpen(effects);
     currentPicture_ = 1;
     return effects;
 }

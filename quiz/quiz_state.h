@@ -22,8 +22,10 @@ using TText = std::u32string;
 inline constexpr int PictureCount = 7;
 using TTexts = std::array<TText, PictureCount>;
 
-// The named colours of the window. System colours take their value from the
-// desktop theme when drawn; the others carry fixed RGB values.
+// The named colours of the window. The three system colours (the face, an
+// open field, text) have one value on every desktop, like the others: the
+// programs do not follow a desktop theme, so every machine shows the same
+// window.
 enum class TColour : std::uint8_t {
     clBtnFace,
     clWindow,
@@ -44,18 +46,12 @@ struct TRgb {
     friend constexpr bool operator==(TRgb, TRgb) = default;
 };
 
-constexpr bool IsSystemColour(TColour colour)
-{
-    return colour == TColour::clBtnFace || colour == TColour::clWindow || colour == TColour::clWindowText;
-}
-
-// RGB of a fixed colour. A system colour answers with a neutral stand-in (a
-// light grey face, white fields, black text) for drawing without a theme;
-// the window draws it with the desktop theme's value instead.
+// The RGB value every window layer draws a colour with. The face is a light
+// grey, open fields are white and text is black.
 constexpr TRgb RgbOf(TColour colour)
 {
     switch (colour) {
-    case TColour::clBtnFace: return {240, 240, 240};
+    case TColour::clBtnFace: return {239, 239, 239};
     case TColour::clWindow: return {255, 255, 255};
     case TColour::clWindowText: return {0, 0, 0};
     case TColour::clSilver: return {192, 192, 192};
@@ -117,6 +113,11 @@ public:
     using TResults = std::array<int, PictureCount>;
 
     explicit TQuiz(TTexts answers);
+
+    // The state the window first shows, which the quiz starts in: picture 1
+    // with field 1 open, the six other fields closed and silver, seven white
+    // circles. It changes nothing; a window applies it once, before it shows.
+    TQuizEffects Start() const;
 
     // Moves to the following picture, from the seventh back to the first.
     TQuizEffects Next();

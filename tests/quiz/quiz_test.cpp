@@ -232,22 +232,41 @@ TEST(Quiz, StartsOnPictureOneWithNoMarks)
     EXPECT_FALSE(quiz.Perfect());
 }
 
-// Every colour of the window is either one of the theme's three or a fixed
-// colour with the design's RGB. A fixed colour taken for a theme colour would
-// be drawn in the desktop's colours instead of its own.
-TEST(Colours, EachIsTheThemesOrHasTheDesignsRgb)
+// Every colour of the window has the design's RGB, the three system colours
+// included: they do not follow a desktop theme.
+TEST(Colours, EachHasTheDesignsRgb)
 {
     for (int value = 0; value <= static_cast<int>(C::clBlack); ++value) {
         const auto colour = static_cast<C>(value);
         SCOPED_TRACE(NameOf(colour));
-        const bool theme = std::ranges::find(test::ThemeColours, colour) != std::end(test::ThemeColours);
-        EXPECT_EQ(IsSystemColour(colour), theme);
-        if (const std::optional<TRgb> rgb = test::DesignRgb(colour)) {
-            EXPECT_EQ(RgbOf(colour), *rgb);
-        } else {
-            EXPECT_TRUE(theme) << "a fixed colour that the design does not name";
-        }
+        const std::optional<TRgb> rgb = test::DesignRgb(colour);
+        ASSERT_TRUE(rgb.has_value()) << "a colour that the design does not name";
+        EXPECT_EQ(RgbOf(colour), *rgb);
     }
+}
+
+// The state the window first shows: seven white circles, picture 1 with
+// field 1 open, the others hidden, closed and silver. Asking again later
+// gives the same list and changes nothing.
+TEST(Quiz, StartIsTheStateTheWindowFirstShows)
+{
+    TQuiz quiz(Editions[0].AnswerTexts());
+    TQuizEffects expected;
+    for (int k = 1; k <= 7; ++k)
+        expected.push_back(PaintIndicator{k, C::clWhite});
+    expected.push_back(ShowPicture{1});
+    for (int k = 2; k <= 7; ++k)
+        expected.push_back(HidePicture{k});
+    expected.push_back(EnableField{1});
+    for (int k = 2; k <= 7; ++k)
+        expected.push_back(DisableField{k});
+    expected.push_back(FieldColour{1, C::clWindow});
+    for (int k = 2; k <= 7; ++k)
+        expected.push_back(FieldColour{k, C::clSilver});
+    EXPECT_EQ(quiz.Start(), expected);
+    quiz.Next();
+    EXPECT_EQ(quiz.Start(), expected);
+    EXPECT_EQ(quiz.CurrentPicture(), 2);
 }
 
 } // namespace

@@ -15,16 +15,17 @@ struct TDesignColour {
     TColour Colour;
     TRgb Rgb;
 };
+// The three system colours (the face, an open field, text) do not follow a
+// desktop theme: the programs draw them in the light grey, white and black
+// they have always shown.
 inline constexpr TDesignColour FixedColours[] = {
-    {TColour::clSilver, {192, 192, 192}}, {TColour::clYellow, {255, 255, 0}}, {TColour::clRed, {255, 0, 0}},
-    {TColour::clWhite, {255, 255, 255}},  {TColour::clMaroon, {128, 0, 0}},   {TColour::clBlue, {0, 0, 255}},
+    {TColour::clBtnFace, {239, 239, 239}}, {TColour::clWindow, {255, 255, 255}}, {TColour::clWindowText, {0, 0, 0}},
+    {TColour::clSilver, {192, 192, 192}},  {TColour::clYellow, {255, 255, 0}},   {TColour::clRed, {255, 0, 0}},
+    {TColour::clWhite, {255, 255, 255}},   {TColour::clMaroon, {128, 0, 0}},     {TColour::clBlue, {0, 0, 255}},
     {TColour::clBlack, {0, 0, 0}},
 };
 
-// The colours that come from the desktop theme.
-inline constexpr TColour ThemeColours[] = {TColour::clBtnFace, TColour::clWindow, TColour::clWindowText};
-
-// The design's RGB of a fixed colour; none for a theme colour.
+// The design's RGB of a colour.
 constexpr std::optional<TRgb> DesignRgb(TColour colour)
 {
     for (const TDesignColour& fixed : FixedColours)
