@@ -1,0 +1,37 @@
+# The core libraries (the quiz, the form, the metafile reader) are plain
+# C++ shared by every window layer.
+#
+#   nazwij_keep_toolkit_free(<target> <source>...)
+#       every build checks that none of the sources names a toolkit header
+#       (cmake/NazwijNoToolkit.cmake), and once the project is configured,
+#       that the target is given no Qt through its include folders or links
+include_guard(GLOBAL)
+
+function(nazwij_keep_toolkit_free target)
+    set(sources ${ARGN})
+    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_no_toolkit.stamp)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} "-DSOURCES=${sources}" -DSTAMP=${stamp}
+                -P ${PROJECT_SOURCE_DIR}/cmake/NazwijNoToolkit.cmake
+        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/NazwijNoToolkit.cmake
+        COMMENT "Checking that ${target} includes no toolkit header"
+        VERBATIM)
+    add_custom_target(${target}_no_toolkit DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_no_toolkit)
+    # Checked once the whole project is configured, so that a later
+    # target_link_libraries(<target> ... Qt6::Core) anywhere is caught too.
+    # (A deferred call reads its variables when it runs, so the name is
+    # written into it now.)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL nazwij_check_target_has_no_toolkit [[${target}]])")
+endfunction()
+
+function(nazwij_check_target_has_no_toolkit target)
+    foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(value ${target} ${property})
+        if(value MATCHES "Qt")
+            message(FATAL_ERROR "The core library ${target} is given Qt through ${property}: ${value}")
+        endif()
+    endforeach()
+endfunction()
