@@ -1,5 +1,7 @@
 #include "metafile_player.h"
 
+#include "playback.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,39 +19,21 @@ QColor ColourOf(TColourRef colour)
     return QColor(colour.Red, colour.Green, colour.Blue);
 }
 
-// GDI's mapping of the window onto the viewport:
-// Dx = (Lx - WindowOrgX) * ViewportExtX / WindowExtX + ViewportOrgX.
-QTransform WindowToTarget(const TShape& shape, const QRectF& target)
+QPen PenOf(const std::optional<TPlayPen>& pen)
 {
-    const double scaleX = target.width() / shape.WindowExtent.X;
-    const double scaleY = target.height() / shape.WindowExtent.Y;
-    return QTransform(scaleX, 0, 0, scaleY, target.x() - shape.WindowOrigin.X * scaleX,
-                      target.y() - shape.WindowOrigin.Y * scaleY);
-}
-
-// A geometric pen with round ends and joins, as GDI draws wide pens. Width 0,
-// and any width that would come out thinner than a device pixel, is drawn
-// as a one-pixel cosmetic line, as GDI does.
-QPen PenOf(const TPen& pen, const QTransform& world, double devicePixelRatio)
-{
-    if (pen.Null)
+    if (!pen)
         return QPen(Qt::NoPen);
-    QPen result(ColourOf(pen.Colour));
+    QPen result(ColourOf(pen->Colour));
     result.setCapStyle(Qt::RoundCap);
     result.setJoinStyle(Qt::RoundJoin);
-    const double deviceScale = std::sqrt(std::abs(world.determinant())) * devicePixelRatio;
-    if (pen.Width == 0 || pen.Width * deviceScale < 1.0) {
-        result.setCosmetic(true);
-        result.setWidthF(1.0);
-    } else {
-        result.setWidthF(pen.Width);
-    }
+    result.setCosmetic(pen->OnePixel);
+    result.setWidthF(pen->Width);
     return result;
 }
 
-QBrush BrushOf(const TBrush& brush)
+QBrush BrushOf(const std::optional<TColourRef>& brush)
 {
-    return brush.Null ? QBrush(Qt::NoBrush) : QBrush(ColourOf(brush.Colour));
+    return brush ? QBrush(ColourOf(*brush)) : QBrush(Qt::NoBrush);
 }
 
 QPolygonF Ring(std::span<const TPoint16> points)
@@ -66,46 +50,38 @@ QPolygonF Ring(std::span<const TPoint16> points)
 void PlayMetafile(const TMetafile& metafile, QPainter& painter, const QRectF& target)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, PlayAntialiased);
     const QTransform base = painter.transform();
     const double devicePixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const auto points = metafile.Points();
-    const auto rings = metafile.RingSizes();
+    const double deviceScale = std::sqrt(std::abs(base.determinant())) * devicePixelRatio;
+    const TTargetRect into{target.x(), target.y(), target.width(), target.height()};
 
-    for (const TShape& shape : metafile.Shapes()) {
-        const QTransform world = WindowToTarget(shape, target) * base;
-        painter.setTransform(world);
-        painter.setPen(PenOf(shape.Pen, world, devicePixelRatio));
+    PlayShapes(metafile, into, deviceScale, [&](const TPlayShape& shape) {
+        const TAffine& map = shape.Map;
+        painter.setTransform(QTransform(map.ScaleX, 0, 0, map.ScaleY, map.OffsetX, map.OffsetY) * base);
+        painter.setPen(PenOf(shape.Pen));
+        painter.setBrush(BrushOf(shape.Brush));
         const auto fillRule = shape.FillMode == TFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
-
-        std::size_t first = shape.FirstPoint;
         switch (shape.Kind) {
-        case TShapeKind::Polyline:
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(Ring(points.subspan(first, rings[shape.FirstRing])));
-            break;
-        case TShapeKind::Polygon:
-            painter.setBrush(BrushOf(shape.Brush));
-            painter.drawPolygon(Ring(points.subspan(first, rings[shape.FirstRing])), fillRule);
-            break;
+        case TShapeKind::Polyline: painter.drawPolyline(Ring(shape.Points)); break;
+        case TShapeKind::Polygon: painter.drawPolygon(Ring(shape.Points), fillRule); break;
         case TShapeKind::PolyPolygon: {
             QPainterPath path;
             path.setFillRule(fillRule);
-            for (std::uint32_t ring = 0; ring < shape.RingCount; ++ring) {
-                const std::uint32_t size = rings[shape.FirstRing + ring];
-                QPolygonF polygon = Ring(points.subspan(first, size));
-                if (!polygon.isEmpty())
+            std::size_t first = 0;
+            for (const std::uint32_t size : shape.RingSizes) {
+                QPolygonF polygon = Ring(shape.Points.subspan(first, size));
+                if (shape.CloseEachRing && !polygon.isEmpty())
                     polygon.append(polygon.front());
                 path.addPolygon(polygon);
                 path.closeSubpath();
                 first += size;
             }
-            painter.setBrush(BrushOf(shape.Brush));
             painter.drawPath(path);
             break;
         }
         }
-    }
+    });
     painter.restore();
 }
 

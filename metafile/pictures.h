@@ -3,11 +3,10 @@
 // window shows.
 #pragma once
 
-#include "editions.h"
 #include "metafile.h"
+#include "quiz_state.h"
 
-#include <QByteArray>
-
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,10 +14,7 @@
 namespace nazwij {
 
 // The bytes of picture k, k = 1..7; empty when there is no such picture.
-using TPictureSource = std::function<QByteArray(int k)>;
-
-// The pictures built into the program as Qt resources.
-TPictureSource ResourcePictures(const TPictureAssets& assets);
+using TPictureSource = std::function<std::vector<std::uint8_t>(int k)>;
 
 struct TPictureFault {
     int Picture = 0; // 1..7
