@@ -8,6 +8,22 @@ include_guard(GLOBAL)
 
 set(nazwij_quiz_dir ${CMAKE_CURRENT_LIST_DIR}/../quiz)
 cmake_path(NORMAL_PATH nazwij_quiz_dir)
+set(NAZWIJ_EDITIONS_FILE ${CMAKE_BINARY_DIR}/editions.cmake)
+# A cross build cannot run what it compiles, unless it has an emulator: it
+# takes the table that a build for this machine has printed
+# (-DNAZWIJ_HOST_BUILD=<that build's folder>).
+set(NAZWIJ_HOST_BUILD "" CACHE PATH "A build for this machine, whose tools and editions table a cross build uses")
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    if(NOT EXISTS "${NAZWIJ_HOST_BUILD}/editions.cmake")
+        message(FATAL_ERROR "A cross build needs -DNAZWIJ_HOST_BUILD=<a configured build for this machine>: "
+                            "its editions.cmake is the editions table")
+    endif()
+    configure_file(${NAZWIJ_HOST_BUILD}/editions.cmake ${NAZWIJ_EDITIONS_FILE} COPYONLY)
+    include(${NAZWIJ_EDITIONS_FILE})
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${NAZWIJ_HOST_BUILD}/editions.cmake)
+    return()
+endif()
 try_run(nazwij_table_status nazwij_table_compiled
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/edition_table.cpp
     NO_CACHE
@@ -24,7 +40,6 @@ endif()
 if(NOT nazwij_table_status EQUAL 0)
     message(FATAL_ERROR "The editions table in quiz/editions.h is refused: ${nazwij_table_errors}")
 endif()
-set(NAZWIJ_EDITIONS_FILE ${CMAKE_BINARY_DIR}/editions.cmake)
 file(CONFIGURE OUTPUT ${NAZWIJ_EDITIONS_FILE} CONTENT "${nazwij_table}" @ONLY)
 include(${NAZWIJ_EDITIONS_FILE})
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

@@ -23,8 +23,12 @@
 #   nazwij_add_qt_test_run(<name> <target> [ARGS ...] [ENVIRONMENT ...] [PROPERTIES ...])
 #       one more ctest <prefix><name> of a test program
 #
-# Every test of these runs on Qt's offscreen platform: no display, no window
-# manager, the same pixels on every machine.
+#   nazwij_add_core_test(<target> SOURCES <file>... [LIBRARIES <library>...])
+#       a GoogleTest program of the toolkit-free core, each case one ctest;
+#       it runs wherever the core is built, with no toolkit and no display
+#
+# Every test of nazwij_add_qt_test runs on Qt's offscreen platform: no
+# display, no window manager, the same pixels on every machine.
 include_guard(GLOBAL)
 include(GoogleTest)
 
@@ -39,6 +43,19 @@ function(nazwij_test_prefix out_var)
     string(REGEX REPLACE "/+$" "" folder "${folder}")
     string(REPLACE "/" "." prefix "${folder}")
     set(${out_var} "${prefix}." PARENT_SCOPE)
+endfunction()
+
+function(nazwij_add_core_test target)
+    cmake_parse_arguments(PARSE_ARGV 1 test "" "" "SOURCES;LIBRARIES")
+    if(test_UNPARSED_ARGUMENTS OR NOT test_SOURCES)
+        message(FATAL_ERROR "nazwij_add_core_test(${target}): SOURCES and LIBRARIES only, SOURCES given")
+    endif()
+    add_executable(${target} ${test_SOURCES})
+    target_link_libraries(${target} PRIVATE ${test_LIBRARIES} GTest::gtest_main)
+    nazwij_test_prefix(prefix)
+    # Listed when the tests run, so that a cross build can list them through
+    # its emulator.
+    gtest_discover_tests(${target} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 function(nazwij_add_qt_test_run name target)

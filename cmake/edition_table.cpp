@@ -9,10 +9,7 @@
 // with its key, rather than written out wrong.
 #include "editions.h"
 
-#include <climits>
-#include <clocale>
 #include <cstdio>
-#include <cuchar>
 #include <string>
 #include <string_view>
 
@@ -24,17 +21,29 @@ bool Fail(std::string_view key, const char* what, const char* field = "")
     return false;
 }
 
-// UTF-8 by the C library's conversion in the C.UTF-8 locale; false for a
-// value that is not a code point.
+// UTF-8, written out here rather than through the C library's conversion,
+// which needs a UTF-8 locale that not every build machine has; false for a
+// value that is not a code point (a surrogate, or past U+10FFFF).
 bool AppendUtf8(std::string& out, std::u32string_view text)
 {
-    std::mbstate_t state{};
-    char bytes[MB_LEN_MAX];
     for (const char32_t c : text) {
-        const std::size_t length = std::c32rtomb(bytes, c, &state);
-        if (length == static_cast<std::size_t>(-1))
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             return false;
-        out.append(bytes, length);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return true;
 }
@@ -93,10 +102,6 @@ bool PrintEdition(const nazwij::TEdition& edition)
 
 int main()
 {
-    if (!std::setlocale(LC_ALL, "C.UTF-8")) {
-        std::fprintf(stderr, "the C.UTF-8 locale is missing\n");
-        return 1;
-    }
     std::string keys;
     for (const nazwij::TEdition& edition : nazwij::Editions) {
         if (!PrintEdition(edition))

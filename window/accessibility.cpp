@@ -1,37 +1,12 @@
 #include "accessibility.h"
 
 #include "controls.h"
+#include "layout.h"
 #include "main_window.h"
 
 #include <QAccessibleWidget>
-#include <QStringList>
 
 namespace nazwij {
-
-QString UncheckedDescription()
-{
-    return QStringLiteral("Nie sprawdzono");
-}
-
-QString ResultsDescription(const TQuiz::TResults& results)
-{
-    QStringList wrong;
-    for (int k = 1; k <= PictureCount; ++k)
-        if (results.at(k - 1) != 1)
-            wrong.append(QString::number(k));
-    QString description = QStringLiteral("%1 z %2 dobrze").arg(PictureCount - wrong.size()).arg(PictureCount);
-    if (!wrong.isEmpty())
-        description += QStringLiteral("; źle: ") + wrong.join(QStringLiteral(", "));
-    return description;
-}
-
-QString CheckAnnouncement(const TQuiz::TResults& results, TCongratulation congratulation)
-{
-    QString announcement = ResultsDescription(results);
-    if (congratulation == TCongratulation::BroughtUp)
-        announcement += QStringLiteral(". Doskonale !!!");
-    return announcement;
-}
 
 TAnnouncement::TAnnouncement(QWidget* parent) : QWidget(parent)
 {
@@ -53,17 +28,29 @@ void TAnnouncement::Announce(const QString& text)
 
 namespace {
 
+QAccessible::Role RoleOf(TAccessibleRole role)
+{
+    switch (role) {
+    case TAccessibleRole::Graphic: return QAccessible::Graphic;
+    case TAccessibleRole::StaticText: return QAccessible::StaticText;
+    case TAccessibleRole::EditableText: return QAccessible::EditableText;
+    case TAccessibleRole::PushButton: return QAccessible::PushButton;
+    case TAccessibleRole::StatusBar: return QAccessible::StatusBar;
+    }
+    return QAccessible::NoRole;
+}
+
 QAccessibleInterface* WindowAccessible(const QString&, QObject* object)
 {
     // Called for each class name of the object's meta-object chain; our
     // classes carry no meta-object of their own, so they are told apart by
-    // their C++ type.
+    // their C++ type. Qt's own fields, buttons and labels have their roles.
     if (auto* form = dynamic_cast<TForm1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* box = dynamic_cast<TPictureBox*>(object))
-        return new QAccessibleWidget(box, QAccessible::Graphic);
+        return new QAccessibleWidget(box, RoleOf(WindowLayout[ImageId(1)].Role));
     if (auto* row = dynamic_cast<TIndicatorRow*>(object))
-        return new QAccessibleWidget(row, QAccessible::StatusBar);
+        return new QAccessibleWidget(row, RoleOf(WindowLayout[IndicatorRowId].Role));
     if (auto* announcement = dynamic_cast<TAnnouncement*>(object))
         return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;

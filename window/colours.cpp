@@ -2,16 +2,25 @@
 
 namespace nazwij {
 
-QColor ColourOf(TColour colour, const QPalette& palette)
+QColor ColourOf(TRgb rgb)
 {
-    switch (colour) {
-    case TColour::clBtnFace: return palette.color(QPalette::Active, QPalette::Window);
-    case TColour::clWindow: return palette.color(QPalette::Active, QPalette::Base);
-    case TColour::clWindowText: return palette.color(QPalette::Active, QPalette::WindowText);
-    default: break;
-    }
-    const TRgb rgb = RgbOf(colour);
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+QColor ColourOf(TColour colour)
+{
+    return ColourOf(RgbOf(colour));
+}
+
+QPalette WindowPalette(const QPalette& fusion)
+{
+    QPalette palette = fusion;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, ColourOf(TColour::clBtnFace));
+        palette.setColor(group, QPalette::Base, ColourOf(TColour::clWindow));
+        palette.setColor(group, QPalette::WindowText, ColourOf(TColour::clWindowText));
+    }
+    return palette;
 }
 
 } // namespace nazwij

@@ -1,4 +1,4 @@
-// The one place where a quiz colour becomes a Qt colour.
+// The one place where a colour of the window becomes a Qt colour.
 #pragma once
 
 #include "quiz_state.h"
@@ -8,9 +8,11 @@
 
 namespace nazwij {
 
-// System colours come from the palette the window is drawn with (the face
-// colour is its Window role, an open field's background its Base role, text
-// its WindowText role); the other colours have fixed RGB values.
-QColor ColourOf(TColour colour, const QPalette& palette);
+QColor ColourOf(TRgb rgb);
+QColor ColourOf(TColour colour);
+
+// The palette the window and its controls are drawn with: Qt's Fusion
+// palette, with the face, open fields and text in the window's own colours.
+QPalette WindowPalette(const QPalette& fusion);
 
 } // namespace nazwij

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "layout.h"
 #include "metafile.h"
 #include "quiz_state.h"
 
@@ -16,14 +17,10 @@ class QPainter;
 
 namespace nazwij {
 
-// Pixels per inch of the layout. Qt's logical coordinates are this resolution
-// on every screen (high-DPI scaling maps them to device pixels), so the
-// natural size of a picture is always taken at 96.
-inline constexpr int LayoutPixelsPerInch = 96;
-
-// Draws one picture at its natural size, never scaled, centred in the box
-// with the odd pixel of a margin going to the right and bottom, and cut at
-// the box. It paints no background: the window's face shows around it.
+// Draws one picture where the layout places it in its box, cut at the box,
+// with no background of its own. Qt's logical coordinates are the layout's
+// resolution on every screen (high-DPI scaling maps them to device pixels),
+// so the natural size is always taken at the layout's 96 pixels per inch.
 class TPictureBox : public QWidget {
 public:
     TPictureBox(TMetafile picture, QWidget* parent);
@@ -54,23 +51,19 @@ public:
     int TextWidth() const;
 };
 
-// A push button that Enter presses as well as Space, and that the arrow keys
-// leave for the previous (left, up) or next (right, down) control in tab
-// order. It is never a default button.
+// A push button that is never a default button; the window gives it the
+// keys of its own rules (Enter, the arrows) before Qt's.
 class TFormButton : public QPushButton {
 public:
     TFormButton(const QString& caption, const QFont& font, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The row of seven indicator circles, an accessible element named "Wyniki"
-// that tells the marks of the last check in words. It owns the circles'
-// colours: setting one stores it and draws that circle on screen at once,
-// and a covered row is drawn again from the stored colours. It takes no
-// focus and lets the mouse through. Each change of its words is also
-// announced through its one child, a TAnnouncement.
+// The row of seven indicator circles, an accessible element whose
+// description tells the marks of the last check in words. It owns the
+// circles' colours: setting one stores it and draws that circle on screen at
+// once, and a covered row is drawn again from the stored colours. It takes
+// no focus and lets the mouse through. Its one child, a TAnnouncement,
+// speaks each new result.
 class TIndicatorRow : public QWidget {
 public:
     // The circles lie in the row's rectangle at these places of the parent.
@@ -79,12 +72,6 @@ public:
     // Circle k, k = 1..7.
     void SetColour(int k, TColour colour);
     TColour Colour(int k) const { return colours_.at(k - 1); }
-
-    // After Clear: "Nie sprawdzono", told and announced.
-    void ShowUnchecked();
-    // After a check: the marks told, and announced with the congratulation
-    // when the check brought it up.
-    void ShowResults(const TQuiz::TResults& results, TCongratulation congratulation);
 
     TAnnouncement* Announcement() const { return announcement_; }
 

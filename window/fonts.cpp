@@ -9,26 +9,16 @@ namespace nazwij {
 
 QFont FontFor(TFontRole role)
 {
-    QFont font(QString::fromLatin1(FontFamily));
+    QFont font(QString::fromLatin1(FontFamily.data(), static_cast<qsizetype>(FontFamily.size())));
     // Slight (vertical-only) hinting keeps the letters' advances as the font
     // designs them, so the texts come out at the same widths everywhere.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     // A pixel size keeps the character height exact whatever the screen's
     // logical resolution; Qt scales it for high-DPI screens.
-    switch (role) {
-    case TFontRole::Default: font.setPixelSize(11); break;
-    case TFontRole::Big: font.setPixelSize(16); break;
-    case TFontRole::Instruction: font.setPixelSize(19); break;
-    case TFontRole::GlossaryHeading:
-        font.setPixelSize(16);
+    const TFontSpec spec = FontSpec(role);
+    font.setPixelSize(spec.PixelSize);
+    if (spec.Bold)
         font.setBold(true);
-        break;
-    case TFontRole::GlossaryWord: font.setPixelSize(16); break;
-    case TFontRole::Congratulation:
-        font.setPixelSize(37);
-        font.setBold(true);
-        break;
-    }
     return font;
 }
 

@@ -1,6 +1,6 @@
-// The fonts of the window: Liberation Sans in the sizes of the layout's font
-// roles, built into every program so that every machine shows the same texts
-// at the same widths.
+// The fonts of the window: the layout's face in the sizes of its font roles,
+// built into every program so that every machine shows the same texts at
+// the same widths.
 #pragma once
 
 #include "layout.h"
@@ -8,8 +8,6 @@
 #include <QFont>
 
 namespace nazwij {
-
-inline constexpr const char* FontFamily = "Liberation Sans";
 
 QFont FontFor(TFontRole role);
 

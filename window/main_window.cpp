@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "keys.h"
 #include "overloaded.h"
 
 #include <QKeyEvent>
@@ -13,24 +14,9 @@ namespace nazwij {
 
 namespace {
 
-// A closed field keeps showing its text: the style's grey for disabled text
-// would all but vanish on silver.
-constexpr QColor DisabledFieldText{96, 96, 96};
-
 QString ObjectName(std::string_view name)
 {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// The control of the layout with this name, which the window has made.
-template <class T>
-T* ChildNamed(const QWidget& parent, std::string_view name)
-{
-    // Most of the controls' own classes carry no meta-object, so findChild
-    // cannot tell them by type; the name is unique.
-    T* child = dynamic_cast<T*>(parent.findChild<QWidget*>(ObjectName(name), Qt::FindDirectChildrenOnly));
-    Q_ASSERT(child);
-    return child;
 }
 
 // The client area: the face colour under the controls.
@@ -43,6 +29,32 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 };
+
+TKey KeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape: return TKey::Escape;
+    case Qt::Key_Return: return TKey::Return;
+    case Qt::Key_Enter: return TKey::Enter;
+    case Qt::Key_Left: return TKey::Left;
+    case Qt::Key_Up: return TKey::Up;
+    case Qt::Key_Right: return TKey::Right;
+    case Qt::Key_Down: return TKey::Down;
+    default: return TKey::Other;
+    }
+}
+
+TKeyModifiers ModifiersOf(Qt::KeyboardModifiers modifiers)
+{
+    TKeyModifiers held = TKeyModifiers::None;
+    if (modifiers & Qt::ShiftModifier)
+        held = held | TKeyModifiers::Shift;
+    if (modifiers & Qt::ControlModifier)
+        held = held | TKeyModifiers::Control;
+    if (modifiers & Qt::AltModifier)
+        held = held | TKeyModifiers::Alt;
+    return held;
+}
 
 } // namespace
 
@@ -64,8 +76,7 @@ std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, const TPictureSo
     return std::unique_ptr<TForm1>(new TForm1(edition, std::move(read.Pictures)));
 }
 
-TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
-    : edition_(edition), quiz_(edition.AnswerTexts())
+TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures) : edition_(edition), behaviour_(edition)
 {
     InstallAccessibleRoles();
     setWindowTitle(ToQString(edition.Caption));
@@ -77,125 +88,83 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     setWidget(client_);
     CreateControls(std::move(pictures));
     resize(WindowOuterSize);
-
-    // Esc is caught before it reaches the control with the focus. (A window
-    // shortcut would do the same only while the window is the active one,
-    // and without a window manager keys arrive at windows that are not.)
-    for (QLineEdit* field : edits_)
-        field->installEventFilter(this);
-    for (TFormButton* button : {buttonNastepny_, buttonWyczysc_, buttonZakoncz_, buttonSprawdz_})
-        button->installEventFilter(this);
-
-    connect(buttonNastepny_, &QAbstractButton::clicked, this, [this] { ButtonNastepnyClick(); });
-    connect(buttonSprawdz_, &QAbstractButton::clicked, this, [this] { ButtonSprawdzClick(); });
-    connect(buttonWyczysc_, &QAbstractButton::clicked, this, [this] { ButtonWyczyscClick(); });
-    connect(buttonZakoncz_, &QAbstractButton::clicked, this, [this] { ButtonZakonczClick(); });
+    ApplyChanges(behaviour_.Start());
 }
 
 void TForm1::CreateControls(std::vector<TMetafile> pictures)
 {
-    const bool glossary = edition_.HasGlossary && edition_.Glossary.has_value();
-    int picture = 0, field = 0, word = 0;
-    for (const TControlPlace& place : WindowLayout) {
-        const QRect rect = ToQRect(place.Rect(glossary));
-        QWidget* control = nullptr;
-        switch (place.Kind) {
-        case TControlKind::Picture: {
-            const int k = ++picture;
-            auto* box = new TPictureBox(std::move(pictures.at(k - 1)), client_);
-            box->setGeometry(rect);
-            box->setAccessibleName(QStringLiteral("Obrazek %1 z %2").arg(k).arg(PictureCount));
-            box->setVisible(k == 1);
-            control = box;
-            break;
-        }
-        case TControlKind::Text: {
-            const bool glossaryWord = word < PictureCount && place.Name == GlossaryNames[word];
-            QString text = ToQString(place.Text);
-            bool visible = true;
-            if (place.Name == "Label1") {
-                text = ToQString(InstructionLine1);
-            } else if (place.Name == "Label2") {
-                text = ToQString(edition_.InstructionLine2);
-            } else if (place.Name == "Label3") {
-                visible = glossary;
-            } else if (glossaryWord) {
-                text = glossary ? ToQString(edition_.Glossary->at(word)) : QString();
-                visible = glossary;
-            } else if (place.Name == "LabelDoskonale") {
-                visible = false;
-            }
-            auto* label = new TStaticText(text, FontFor(place.Font), ColourOf(*place.Ink, palette()), client_);
-            label->setGeometry(place.Width == TLayoutWidth::FitsText
-                                   ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
-                                   : rect);
-            label->setVisible(visible);
-            word += glossaryWord ? 1 : 0;
-            control = label;
-            break;
-        }
-        case TControlKind::Field: {
-            const int k = ++field;
-            auto* edit = new QLineEdit(client_);
-            edit->setFont(FontFor(place.Font));
-            edit->setGeometry(rect);
-            edit->setAccessibleName(QStringLiteral("Odpowiedź %1").arg(k));
-            // Fields have no length limit; Qt's line edit would stop at 32767.
-            edit->setMaxLength(std::numeric_limits<int>::max());
-            QPalette fieldPalette = edit->palette();
-            fieldPalette.setColor(QPalette::Disabled, QPalette::Text, DisabledFieldText);
-            edit->setPalette(fieldPalette);
-            edit->setEnabled(k == 1);
-            SetFieldColour(edit, k == 1 ? TColour::clWindow : TColour::clSilver);
-            control = edit;
-            break;
-        }
-        case TControlKind::Button: {
-            auto* button = new TFormButton(ToQString(place.Text), FontFor(place.Font), client_);
-            button->setGeometry(rect);
-            control = button;
-            break;
-        }
-        case TControlKind::IndicatorRow: {
-            std::array<QRect, PictureCount> circles;
-            for (int k = 1; k <= PictureCount; ++k)
-                circles.at(k - 1) = IndicatorRect(k);
-            control = new TIndicatorRow(rect, circles, client_);
-            break;
-        }
-        }
+    for (TControlId id = 0; id < WindowLayout.size(); ++id) {
+        const TControlPlace& place = WindowLayout[id];
+        QWidget* control = CreateControl(place, pictures);
         control->setObjectName(ObjectName(place.Name));
+        if (!place.AccessibleName.empty())
+            control->setAccessibleName(ToQString(place.AccessibleName));
+        controls_.at(id) = control;
+        // Keys reach the window's rules before the control that has the focus.
+        if (place.TabStop != NoTabStop)
+            control->installEventFilter(this);
+        if (place.Operation != TFormOperation::None)
+            connect(static_cast<TFormButton*>(control), &QAbstractButton::clicked, this, [this, id] { Press(id); });
     }
 
-    // The window keeps the controls it works with by their names.
-    for (int k = 1; k <= PictureCount; ++k) {
-        images_.at(k - 1) = ChildNamed<TPictureBox>(*client_, ImageNames.at(k - 1));
-        edits_.at(k - 1) = ChildNamed<QLineEdit>(*client_, EditNames.at(k - 1));
-        glossary_.at(k - 1) = ChildNamed<TStaticText>(*client_, GlossaryNames.at(k - 1));
-    }
-    label1_ = ChildNamed<TStaticText>(*client_, "Label1");
-    label2_ = ChildNamed<TStaticText>(*client_, "Label2");
-    labelDoskonale_ = ChildNamed<TStaticText>(*client_, "LabelDoskonale");
-    buttonNastepny_ = ChildNamed<TFormButton>(*client_, "ButtonNastepny");
-    buttonWyczysc_ = ChildNamed<TFormButton>(*client_, "ButtonWyczysc");
-    buttonZakoncz_ = ChildNamed<TFormButton>(*client_, "ButtonZakoncz");
-    buttonSprawdz_ = ChildNamed<TFormButton>(*client_, "ButtonSprawdz");
-    indicatorRow_ = ChildNamed<TIndicatorRow>(*client_, "IndicatorRow");
+    std::vector<TControlId> tabOrder;
+    for (TControlId id = 0; id < WindowLayout.size(); ++id)
+        if (WindowLayout[id].TabStop != NoTabStop)
+            tabOrder.push_back(id);
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](TControlId a, TControlId b) { return WindowLayout[a].TabStop < WindowLayout[b].TabStop; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(controls_.at(tabOrder[i - 1]), controls_.at(tabOrder[i]));
+}
 
-    QWidget* previous = edits_[0];
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{edits_[1], edits_[2], edits_[3], edits_[4], edits_[5], edits_[6],
-                                         buttonNastepny_, buttonWyczysc_, buttonZakoncz_, buttonSprawdz_}) {
-        setTabOrder(previous, next);
-        previous = next;
+QWidget* TForm1::CreateControl(const TControlPlace& place, std::vector<TMetafile>& pictures)
+{
+    const QRect rect = ToQRect(place.Rect(edition_.ShowsGlossary()));
+    switch (place.Kind) {
+    case TControlKind::Picture: {
+        auto* box = new TPictureBox(std::move(pictures.at(place.Number - 1)), client_);
+        box->setGeometry(rect);
+        return box;
     }
+    case TControlKind::Text: {
+        auto* label = new TStaticText(ToQString(ControlText(place, edition_)), FontFor(place.Font),
+                                      ColourOf(*place.Ink), client_);
+        label->setGeometry(place.Width == TLayoutWidth::FitsText
+                               ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
+                               : rect);
+        return label;
+    }
+    case TControlKind::Field: {
+        auto* edit = new QLineEdit(client_);
+        edit->setFont(FontFor(place.Font));
+        edit->setGeometry(rect);
+        // Every text is an answer: Qt's line edit would stop at 32767 letters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        QPalette fieldPalette = edit->palette();
+        fieldPalette.setColor(QPalette::Disabled, QPalette::Text, ColourOf(ClosedFieldText));
+        edit->setPalette(fieldPalette);
+        return edit;
+    }
+    case TControlKind::Button: {
+        auto* button = new TFormButton(ToQString(place.Text), FontFor(place.Font), client_);
+        button->setGeometry(rect);
+        return button;
+    }
+    case TControlKind::IndicatorRow: {
+        std::array<QRect, PictureCount> circles;
+        for (int k = 1; k <= PictureCount; ++k)
+            circles.at(k - 1) = IndicatorRect(k);
+        return new TIndicatorRow(rect, circles, client_);
+    }
+    }
+    return nullptr;
 }
 
 void TForm1::SetFieldColour(QLineEdit* field, TColour colour)
 {
     // A closed field shows its colour too, so every colour group gets it.
     QPalette palette = field->palette();
-    const QColor value = ColourOf(colour, this->palette());
+    const QColor value = ColourOf(colour);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, value);
     field->setPalette(palette);
@@ -204,63 +173,64 @@ void TForm1::SetFieldColour(QLineEdit* field, TColour colour)
 void TForm1::ShowAtStart()
 {
     move(edition_.WindowLeft, edition_.WindowTop);
-    edits_[0]->setFocus(Qt::OtherFocusReason);
     show();
     activateWindow();
 }
 
 void TForm1::ButtonNastepnyClick()
 {
-    ApplyEffects(quiz_.Next());
+    Press(ControlId("ButtonNastepny"));
 }
 
 void TForm1::ButtonSprawdzClick()
 {
-    TTexts texts;
-    for (int k = 1; k <= PictureCount; ++k)
-        texts.at(k - 1) = ToText(Edit(k)->text());
-    const TQuizEffects effects = quiz_.Check(texts);
-    ApplyEffects(effects);
-    const bool congratulated = std::any_of(effects.begin(), effects.end(), [](const TQuizEffect& effect) {
-        return std::holds_alternative<ShowCongratulation>(effect);
-    });
-    indicatorRow_->ShowResults(quiz_.Results(), congratulated ? TCongratulation::BroughtUp : TCongratulation::Absent);
+    Press(ControlId("ButtonSprawdz"));
 }
 
 void TForm1::ButtonWyczyscClick()
 {
-    ApplyEffects(quiz_.Clear());
-    indicatorRow_->ShowUnchecked();
+    Press(ControlId("ButtonWyczysc"));
 }
 
 void TForm1::ButtonZakonczClick()
 {
-    close();
+    Press(ControlId("ButtonZakoncz"));
 }
 
-void TForm1::ApplyEffects(const TQuizEffects& effects)
+void TForm1::Press(TControlId button)
 {
-    for (const TQuizEffect& effect : effects) {
+    TTexts texts;
+    for (int k = 1; k <= PictureCount; ++k)
+        texts.at(k - 1) = ToText(Edit(k)->text());
+    ApplyChanges(behaviour_.Press(button, texts));
+}
+
+void TForm1::ApplyChanges(const TFormChanges& changes)
+{
+    using namespace form_change;
+    for (const TFormChange& change : changes) {
         std::visit(Overloaded{
-                       [this](const ShowPicture& item) { Image(item.k)->setVisible(true); },
-                       [this](const HidePicture& item) { Image(item.k)->setVisible(false); },
-                       [this](const EnableField& item) { Edit(item.k)->setEnabled(true); },
-                       [this](const DisableField& item) { Edit(item.k)->setEnabled(false); },
-                       [this](const FieldColour& item) { SetFieldColour(Edit(item.k), item.colour); },
-                       [this](const EmptyField& item) {
+                       [this](const SetShown& item) { controls_.at(item.Control)->setVisible(item.Shown); },
+                       [this](const SetEnabled& item) { controls_.at(item.Control)->setEnabled(item.Enabled); },
+                       [this](const form_change::SetFieldColour& item) {
+                           SetFieldColour(Control<QLineEdit>(item.Control), item.Colour);
+                       },
+                       [this](const EmptyText& item) {
                            // setText, unlike clear(), also drops the field's undo
                            // history: a cleared quiz starts afresh.
-                           if (!Edit(item.k)->text().isEmpty())
-                               Edit(item.k)->setText(QString());
+                           auto* field = Control<QLineEdit>(item.Control);
+                           if (!field->text().isEmpty())
+                               field->setText(QString());
                        },
-                       [this](const PaintIndicator& item) { indicatorRow_->SetColour(item.k, item.colour); },
-                       [this](const ShowCongratulation&) {
-                           label1_->setVisible(false);
-                           label2_->setVisible(false);
-                           labelDoskonale_->setVisible(true);
+                       [this](const PaintCircle& item) { IndicatorRow()->SetColour(item.k, item.Colour); },
+                       [this](const SetDescription& item) {
+                           controls_.at(item.Control)->setAccessibleDescription(ToQString(item.Text));
                        },
+                       [this](const Announce& item) { IndicatorRow()->Announcement()->Announce(ToQString(item.Text)); },
+                       [this](const MoveFocus& item) { controls_.at(item.Control)->setFocus(Qt::OtherFocusReason); },
+                       [this](const CloseWindow&) { close(); },
                    },
-                   effect);
+                   change);
     }
 }
 
@@ -282,19 +252,28 @@ void TForm1::FitOuterSizeToFrame()
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     outerSizeFitted_ = true;
-    resize(WindowOuterSize - frame);
+    const TLayoutSize client = ClientSizeInFrame({frame.width(), frame.height()});
+    resize(client.Width, client.Height);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Esc presses the close button unless Shift, Ctrl or Alt is held.
-        const auto held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (key->key() == Qt::Key_Escape && held == Qt::NoModifier) {
-            buttonZakoncz_->click();
-            return true;
-        }
+    if (event->type() != QEvent::KeyPress)
+        return QScrollArea::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* control = static_cast<QWidget*>(watched);
+    const auto row = std::find(controls_.begin(), controls_.end(), control);
+    if (row == controls_.end())
+        return QScrollArea::eventFilter(watched, event);
+    const TControlKind kind = WindowLayout[static_cast<TControlId>(row - controls_.begin())].Kind;
+    switch (KeyAction(KeyOf(key->key()), ModifiersOf(key->modifiers()), kind,
+                      key->isAutoRepeat() ? TKeyRepeat::AutoRepeat : TKeyRepeat::First)) {
+    case TKeyAction::Default: return QScrollArea::eventFilter(watched, event);
+    case TKeyAction::PressCancelButton: Control<TFormButton>(CancelButton)->click(); return true;
+    case TKeyAction::PressFocusedButton: static_cast<TFormButton*>(control)->click(); return true;
+    case TKeyAction::Swallow: return true;
+    case TKeyAction::FocusPrevious: focusNextPrevChild(false); return true;
+    case TKeyAction::FocusNext: focusNextPrevChild(true); return true;
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -1,11 +1,13 @@
-// The one window of the exercise: a picture, seven answer fields, four
-// buttons and the row of seven indicator circles. The window carries out the
-// control changes the quiz asks for and decides no rule itself.
+// The one window of the exercise, on Qt: a picture, seven answer fields, four
+// buttons and the row of seven indicator circles, made from the layout table.
+// The window carries out the changes the form's behaviour asks for, and
+// decides nothing itself.
 #pragma once
 
 #include "accessibility.h"
 #include "controls.h"
 #include "editions.h"
+#include "form_behaviour.h"
 #include "layout.h"
 #include "pictures.h"
 #include "quiz_state.h"
@@ -18,10 +20,6 @@
 
 namespace nazwij {
 
-class TForm1;
-
-// Places are relative to the top-left corner of the client area, in logical
-// pixels at 96 per inch.
 inline constexpr QSize WindowOuterSize{WindowOuterRect.Width, WindowOuterRect.Height};
 inline constexpr QSize ControlsExtent{ControlsRect.Width, ControlsRect.Height};
 
@@ -39,7 +37,7 @@ public:
     // picture cannot be read.
     static std::unique_ptr<TForm1> Create(const TEdition& edition, const TPictureSource& pictures);
 
-    // Shows the window once at the edition's place and gives Edit1 the focus.
+    // Shows the window once at the edition's place.
     void ShowAtStart();
 
     void ButtonNastepnyClick();
@@ -48,23 +46,23 @@ public:
     void ButtonZakonczClick();
 
     // Picture box k and answer field k, k = 1..7.
-    TPictureBox* Image(int k) const { return images_.at(k - 1); }
-    QLineEdit* Edit(int k) const { return edits_.at(k - 1); }
+    TPictureBox* Image(int k) const { return Control<TPictureBox>(ImageId(k)); }
+    QLineEdit* Edit(int k) const { return Control<QLineEdit>(EditId(k)); }
     // The glossary words Label4..Label10, j = 1..7.
-    TStaticText* GlossaryLabel(int j) const { return glossary_.at(j - 1); }
-    TFormButton* ButtonNastepny() const { return buttonNastepny_; }
-    TFormButton* ButtonSprawdz() const { return buttonSprawdz_; }
-    TFormButton* ButtonWyczysc() const { return buttonWyczysc_; }
-    TFormButton* ButtonZakoncz() const { return buttonZakoncz_; }
+    TStaticText* GlossaryLabel(int j) const { return Control<TStaticText>(ControlId(GlossaryNames.at(j - 1))); }
+    TFormButton* ButtonNastepny() const { return Control<TFormButton>(ControlId("ButtonNastepny")); }
+    TFormButton* ButtonSprawdz() const { return Control<TFormButton>(ControlId("ButtonSprawdz")); }
+    TFormButton* ButtonWyczysc() const { return Control<TFormButton>(ControlId("ButtonWyczysc")); }
+    TFormButton* ButtonZakoncz() const { return Control<TFormButton>(ControlId("ButtonZakoncz")); }
     // The widget the controls are placed on.
     QWidget* Client() const { return client_; }
     // The row of seven circles, which also tells the last marks.
-    TIndicatorRow* IndicatorRow() const { return indicatorRow_; }
+    TIndicatorRow* IndicatorRow() const { return Control<TIndicatorRow>(IndicatorRowId); }
 
     // Circle k lies inscribed in this rectangle of the client area.
     static QRect IndicatorRect(int k) { return ToQRect(IndicatorCircle(k)); }
 
-    const TQuiz& Quiz() const { return quiz_; }
+    const TQuiz& Quiz() const { return behaviour_.Quiz(); }
     const TEdition& Edition() const { return edition_; }
 
 protected:
@@ -74,30 +72,28 @@ protected:
 private:
     TForm1(const TEdition& edition, std::vector<TMetafile> pictures);
 
+    template <class T>
+    T* Control(TControlId id) const
+    {
+        return static_cast<T*>(controls_.at(id));
+    }
+
     void CreateControls(std::vector<TMetafile> pictures);
-    QWidget* CreateControl(const TControlPlace& place, bool glossary, std::vector<TMetafile>& pictures);
-    void ApplyEffects(const TQuizEffects& effects);
+    QWidget* CreateControl(const TControlPlace& place, std::vector<TMetafile>& pictures);
+    void Press(TControlId button);
+    void ApplyChanges(const TFormChanges& changes);
     void SetFieldColour(QLineEdit* field, TColour colour);
     void FitOuterSizeToFrame();
 
     const TEdition& edition_;
-    TQuiz quiz_;
+    TFormBehaviour behaviour_;
     QWidget* client_ = nullptr;
-    std::array<TPictureBox*, PictureCount> images_{};
-    std::array<QLineEdit*, PictureCount> edits_{};
-    std::array<TStaticText*, PictureCount> glossary_{};
-    TStaticText* label1_ = nullptr;
-    TStaticText* label2_ = nullptr;
-    TStaticText* labelDoskonale_ = nullptr;
-    TFormButton* buttonNastepny_ = nullptr;
-    TFormButton* buttonSprawdz_ = nullptr;
-    TFormButton* buttonWyczysc_ = nullptr;
-    TFormButton* buttonZakoncz_ = nullptr;
-    TIndicatorRow* indicatorRow_ = nullptr;
+    // The controls by their rows in the layout table.
+    std::array<QWidget*, WindowLayout.size()> controls_{};
     bool outerSizeFitted_ = false;
 };
 
-// Text conversions between the quiz's UTF-32 texts and Qt.
+// Text conversions between the core's UTF-32 texts and Qt.
 QString ToQString(std::u32string_view text);
 TText ToText(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "colours.h"
 #include "fonts.h"
 #include "main_window.h"
 
@@ -60,7 +61,7 @@ void PrepareApplication(QApplication& application)
 {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);
-        QApplication::setPalette(style->standardPalette());
+        QApplication::setPalette(WindowPalette(style->standardPalette()));
     }
     RegisterBuiltInFonts();
     QApplication::setFont(FontFor(TFontRole::Default));
@@ -72,7 +73,8 @@ int RunProgram(QApplication& application, const TEdition& edition, const TPictur
     const std::unique_ptr<TForm1> created = TForm1::Create(edition, pictures);
     if (!created) {
         QMessageBox::critical(nullptr, ToQString(edition.Caption),
-                              QString::fromLatin1(MetafileNotValidMessage.data(), MetafileNotValidMessage.size()));
+                              QString::fromLatin1(MetafileNotValidMessage.data(),
+                                                  static_cast<qsizetype>(MetafileNotValidMessage.size())));
         return 1;
     }
     TForm1& form = *created;

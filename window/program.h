@@ -17,7 +17,8 @@ namespace nazwij {
 void ChoosePlatform();
 
 // Sets up what every window of the programs relies on: the Fusion style and
-// its own palette (the same look on every desktop) and the built-in fonts.
+// the window's own colours (the same look on every desktop) and the
+// built-in fonts.
 // Call once, right after the application object is made.
 void PrepareApplication(QApplication& application);
 

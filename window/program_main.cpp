@@ -1,6 +1,7 @@
 // The entry point of one program; the build names its edition.
 #include "editions.h"
 #include "program.h"
+#include "resources.h"
 
 #include <QApplication>
 

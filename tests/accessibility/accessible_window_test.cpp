@@ -67,24 +67,6 @@ class TAccessibleWindowTest : public QObject {
 private slots:
     void initTestCase() { PrepareTestApplication(); }
 
-    void ResultsAreToldInWords_data()
-    {
-        QTest::addColumn<TQuiz::TResults>("results");
-        QTest::addColumn<QString>("description");
-        QTest::newRow("all right") << Marks({}) << QStringLiteral("7 z 7 dobrze");
-        QTest::newRow("first wrong") << Marks({1}) << QStringLiteral("6 z 7 dobrze; źle: 1");
-        QTest::newRow("last wrong") << Marks({7}) << QStringLiteral("6 z 7 dobrze; źle: 7");
-        QTest::newRow("two wrong") << Marks({3, 6}) << QStringLiteral("5 z 7 dobrze; źle: 3, 6");
-        QTest::newRow("all wrong") << Marks({1, 2, 3, 4, 5, 6, 7})
-                                   << QStringLiteral("0 z 7 dobrze; źle: 1, 2, 3, 4, 5, 6, 7");
-    }
-    void ResultsAreToldInWords()
-    {
-        QFETCH(TQuiz::TResults, results);
-        QFETCH(QString, description);
-        QCOMPARE(ResultsDescription(results), description);
-    }
-
     void EveryControlHasItsRoleAndPolishName_data()
     {
         QTest::addColumn<const TEdition*>("edition");

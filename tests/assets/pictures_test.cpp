@@ -3,6 +3,7 @@
 // the agreed form, and their natural sizes are the agreed ones.
 #include "editions.h"
 #include "layout.h"
+#include "resources.h"
 #include "metafile.h"
 #include "metafile_records.h"
 #include "svg_to_wmf.h"
@@ -32,7 +33,7 @@ constexpr TPixelSize PictureBox{ControlPlace("Image1")->Plain.Width, ControlPlac
 
 Bytes PictureBytes(const TEdition& edition, int k)
 {
-    QFile file(QString::fromStdString(edition.Pictures.ResourcePath(k)));
+    QFile file(PictureResourcePath(edition.Key, k));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
@@ -52,7 +53,7 @@ TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
     for (int k = 1; k <= PictureCount; ++k) {
         SCOPED_TRACE(NameOf(edition, k));
         const Bytes bytes = PictureBytes(edition, k);
-        ASSERT_FALSE(bytes.empty()) << "not embedded at " << edition.Pictures.ResourcePath(k);
+        ASSERT_FALSE(bytes.empty()) << "not embedded at " << PictureResourcePath(edition.Key, k).toStdString();
         const TMetafileReadResult result = TMetafile::Read(bytes);
         ASSERT_TRUE(result.Ok()) << nazwij::NameOf(result.Error().Code) << ": " << result.Error().Detail;
         const TMetafile& metafile = result.Value();
@@ -124,7 +125,7 @@ TEST_P(EditionPictures, SourcesAreNamedAfterTheirAnswerWords)
     }
 }
 
-// The program asks for picture k at Pictures.ResourcePath(k): what it finds
+// The program asks for picture k at PictureResourcePath(key, k): what it finds
 // there is, byte for byte, the converter's output for the drawing named after
 // answer k, not another number's or another edition's.
 TEST_P(EditionPictures, EachIsTheDrawingNamedAfterItsAnswer)
@@ -143,7 +144,7 @@ TEST_P(EditionPictures, EachIsTheDrawingNamedAfterItsAnswer)
         const TConversion conversion = ConvertSvgToWmf(source.readAll(), QString::fromStdString(name));
         ASSERT_TRUE(std::holds_alternative<Bytes>(conversion)) << std::get<QString>(conversion).toStdString();
         EXPECT_TRUE(std::get<Bytes>(conversion) == PictureBytes(edition, k))
-            << edition.Pictures.ResourcePath(k) << " is not the picture of " << name;
+            << PictureResourcePath(edition.Key, k).toStdString() << " is not the picture of " << name;
     }
 }
 
@@ -202,7 +203,7 @@ TEST(AllPictures, TheResourcesHoldExactlyTheSixtyThreeTheTableNames)
     std::set<std::string> named;
     for (const TEdition& edition : Editions)
         for (int k = 1; k <= PictureCount; ++k)
-            named.insert(edition.Pictures.ResourcePath(k));
+            named.insert(PictureResourcePath(edition.Key, k).toStdString());
     EXPECT_EQ(embedded, named);
     EXPECT_EQ(embedded.size(), 63u);
 }

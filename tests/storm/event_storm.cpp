@@ -5,6 +5,7 @@
 //   event_storm [--events N] [--seed S] [--warm-up N] [--sample-every N]
 //               [--allowed-growth-kib N] [--print-memory]
 #include "main_window.h"
+#include "resources.h"
 #include "program.h"
 
 #include <QApplication>

@@ -49,14 +49,13 @@ inline constexpr TUnits PictureUnits[PictureCount] = {
     {1002, 1108}, {1250, 938}, {771, 677}, {2270, 1607}, {1563, 1563}, {1986, 1827}, {1042, 625},
 };
 
-inline QByteArray TestPictureBytes(int k)
+inline std::vector<std::uint8_t> TestPictureBytes(int k)
 {
     const QColor colour = PictureColour(k);
-    const std::vector<std::uint8_t> bytes = SolidRectanglePicture(
-        PictureUnits[k - 1].Width, PictureUnits[k - 1].Height, 1000,
-        TColourRef{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-                   static_cast<std::uint8_t>(colour.blue())});
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return SolidRectanglePicture(PictureUnits[k - 1].Width, PictureUnits[k - 1].Height, 1000,
+                                 TColourRef{static_cast<std::uint8_t>(colour.red()),
+                                            static_cast<std::uint8_t>(colour.green()),
+                                            static_cast<std::uint8_t>(colour.blue())});
 }
 
 inline TPictureSource TestPictures()
@@ -106,8 +105,7 @@ inline QPoint IndicatorCentre(int k)
     return TForm1::IndicatorRect(k).center();
 }
 
-// A fixed colour as the design gives it (not as the code under test does);
-// a theme colour has none, and its invalid QColor matches no pixel.
+// A colour as the design gives it (not as the code under test does).
 inline QColor Rgb(TColour colour)
 {
     const std::optional<TRgb> rgb = DesignRgb(colour);

@@ -394,8 +394,7 @@ private slots:
         const auto source = [](int k) {
             if (k != 1)
                 return TestPictureBytes(k);
-            const std::vector<std::uint8_t> bytes = SolidRectanglePicture(2600, 2000, 1000, {200, 30, 30});
-            return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+            return SolidRectanglePicture(2600, 2000, 1000, {200, 30, 30});
         };
         std::unique_ptr<TForm1> created = TForm1::Create(GlossaryEdition, source);
         QVERIFY(created);

@@ -15,16 +15,14 @@ namespace {
 
 enum class TDamage { BadChecksum, BadKey, Missing, Truncated };
 
-QByteArray Damaged(int k, TDamage damage)
+std::vector<std::uint8_t> Damaged(int k, TDamage damage)
 {
-    QByteArray bytes = TestPictureBytes(k);
+    std::vector<std::uint8_t> bytes = TestPictureBytes(k);
     switch (damage) {
-    case TDamage::BadChecksum:
-        bytes[wmf::PlaceableChecksumOffset] = char(bytes[wmf::PlaceableChecksumOffset] ^ 0x01);
-        break;
-    case TDamage::BadKey: bytes[0] = char(bytes[0] ^ 0x10); break;
+    case TDamage::BadChecksum: bytes[wmf::PlaceableChecksumOffset] ^= 0x01; break;
+    case TDamage::BadKey: bytes[0] ^= 0x10; break;
     case TDamage::Missing: bytes.clear(); break;
-    case TDamage::Truncated: bytes.chop(6); break;
+    case TDamage::Truncated: bytes.resize(bytes.size() - 6); break;
     }
     return bytes;
 }
