@@ -5,6 +5,7 @@
 #include "keys.h"
 #include "overloaded.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -247,7 +248,13 @@ void TForm1::FitOuterSizeToFrame()
 {
     // The outer size includes the frame, which is known only once a window
     // manager has framed the window. Without a frame the client area takes
-    // the whole size, as it already does.
+    // the whole size, as it already does. On Wayland the frame is drawn
+    // around the client area, by the compositor or as Qt's own title bar;
+    // taken off the outer size, that title bar would leave the controls less
+    // than their extent and show scroll bars. There the client area keeps
+    // the whole size, as on X without a window manager.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0)
         return;

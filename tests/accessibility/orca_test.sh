@@ -6,16 +6,43 @@
 # the log says it spoke.
 #
 # It runs on its own session bus (the accessibility bus is started by D-Bus
-# activation) and, where the system allows, in a process namespace of its
-# own: Orca waits for every other Orca of the same user to end before it
-# starts, and other sessions on the machine may be running one.
+# activation) and in a process namespace of its own, or not at all: Orca
+# refuses to start while it sees another Orca of the same user, such as the
+# screen reader of the developer who runs the tests or the test of another
+# session on the machine, and its --replace would end that one.
 # Usage: orca_test.sh PROGRAM KEY EDITION_FACTS
+# Ends with status 77, the suite's "skipped", where no process namespace can
+# be made; it then starts nothing.
 # With ORCA_TEST_LOG=FILE set, Orca's debug log is kept there.
 set -euo pipefail
 
 if [ -z "${ORCA_TEST_WORK:-}" ]; then
     [ -n "${DISPLAY:-}" ] || { echo "FAIL: DISPLAY is not set: this test needs an X server" >&2; exit 1; }
     command -v orca >/dev/null || { echo "FAIL: orca is not installed (scripts/setup installs it)" >&2; exit 1; }
+    # Orca and everything the test starts run in a new process namespace,
+    # with a /proc of its own, where no process outside can be seen or sent
+    # a signal. The new /proc goes over a private copy of the old one, so it
+    # is seen only inside. (unshare's own --mount-proc first makes the whole
+    # tree private, which fails in a chroot, whose root is no mount point.)
+    # A normal user makes the namespace inside a user namespace of their own.
+    # When the test is ended from outside, everything in it ends too.
+    private_proc='mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"'
+    isolate=()
+    for users in "" "--user --map-root-user"; do
+        read -r -a user_options <<<"$users"
+        namespace=(unshare "${user_options[@]}" --pid --fork --kill-child --mount --propagation unchanged
+            sh -c "$private_proc" sh)
+        if reason=$("${namespace[@]}" true 2>&1); then
+            isolate=("${namespace[@]}")
+            break
+        fi
+    done
+    if [ ${#isolate[@]} -eq 0 ]; then
+        echo "SKIP: Orca cannot be given a process namespace of its own here (${reason:-unshare gave no reason})," \
+            "and beside the other processes it would meet any other Orca of this user: a screen reader in use," \
+            "or another session's test" >&2
+        exit 77
+    fi
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     ORCA_TEST_WORK=$(mktemp -d)
     work=$ORCA_TEST_WORK
@@ -25,10 +52,6 @@ if [ -z "${ORCA_TEST_WORK:-}" ]; then
         XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime
     mkdir -p "$HOME" "$work/prefs"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    isolate=()
-    if unshare --pid --fork --mount-proc true 2>/dev/null; then
-        isolate=(unshare --pid --fork --mount-proc)
-    fi
     status=0
     "${isolate[@]}" dbus-run-session -- "$0" "$@" || status=$?
     # The accessibility bus ended with the session before it could take its

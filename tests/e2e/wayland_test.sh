@@ -4,8 +4,9 @@
 # - With Xwayland (DISPLAY and WAYLAND_DISPLAY both set) the program runs on
 #   X, and its window, in weston's frame, stands at the edition's place.
 # - Without Xwayland, with DISPLAY unset or naming no server, the program
-#   shows its window natively on Wayland (seen on weston's screenshot) and
-#   ends with status 0 on SIGTERM.
+#   shows its window natively on Wayland (seen on weston's screenshot), with
+#   room for all its controls and no scroll bar (read from the accessibility
+#   bus, as a screen reader reads it), and ends with status 0 on SIGTERM.
 # - A platform the user chose stands: Wayland, asked for, is used even where
 #   Xwayland is there.
 # Usage: wayland_test.sh PROGRAM KEY EDITION_FACTS
@@ -21,11 +22,12 @@ load_facts "$key"
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 WESTON_PID=
+BUS_PID=
 cleanup() {
     local pid
-    for pid in "${PROGRAM_PID:-}" "$WESTON_PID"; do
+    for pid in "${PROGRAM_PID:-}" "$WESTON_PID" "$BUS_PID"; do
         [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -194,22 +196,49 @@ chosen_platform_stands "QT_QPA_PLATFORM=wayland" QT_QPA_PLATFORM=wayland "$progr
 chosen_platform_stands "-platform wayland" "$program" -platform wayland
 stop_weston
 
+# A session bus of the test's own, where the accessibility bus is started by
+# D-Bus activation; it needs no X server.
+start_session_bus() {
+    local tries
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
+    BUS_PID=$!
+    for tries in $(seq 1 100); do
+        [ -s "$work/bus-address" ] && break
+        kill -0 "$BUS_PID" 2>/dev/null || fail "the session bus ended at start: $(cat "$work/bus.log")"
+        sleep 0.05
+    done
+    [ -s "$work/bus-address" ] || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Without Xwayland: natively on Wayland, whether DISPLAY is unset or names an
-# X display that no server answers on.
+# X display that no server answers on. Qt draws the window's title bar
+# itself there, around the client area, which keeps room for every control:
+# the controls' extent, 516 x 358, and no scroll bar.
 start_weston
+start_session_bus
 export WAYLAND_DISPLAY=$WAYLAND_SOCKET_NAME
 unset DISPLAY
 for number in $(seq 150 250); do
     [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
 done
 for display in unset ":$number"; do
+    case_name="without Xwayland, DISPLAY $display"
     expect_screen_clear
     if [ "$display" = unset ]; then
-        start_program_with "$program"
+        start_program_with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
     else
-        start_program_with DISPLAY="$display" "$program"
+        start_program_with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DISPLAY="$display" "$program"
     fi
-    expect_window_on_screen "without Xwayland, DISPLAY $display"
+    expect_window_on_screen "$case_name"
+    # Debian's interpreter: the bindings live in its dist-packages.
+    read -r width height scroll_bars < <(/usr/bin/python3 "$(dirname "$0")/window_scroll_bars.py" "$PROGRAM_PID") ||
+        fail "$case_name: the window's scroll bars could not be read from the accessibility bus"
+    [ "$scroll_bars" -eq 0 ] || fail "$case_name: scroll bars show ($scroll_bars of them) in a client area of ${width}x$height"
+    [ "$width" -ge 516 ] && [ "$height" -ge 358 ] ||
+        fail "$case_name: the client area is ${width}x$height, less than the controls' extent 516x358"
     end_with_sigterm
-    echo "without Xwayland, DISPLAY $display: the window shows on Wayland, SIGTERM ends it with status 0"
+    echo "$case_name: the window shows on Wayland with a client area of ${width}x$height and no scroll bar," \
+        "SIGTERM ends it with status 0"
 done
