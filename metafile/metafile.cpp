@@ -231,8 +231,12 @@ std::vector<TRecordRule> AcceptedRecords()
 TMetafileReader::TStep TMetafileReader::ReadHeaders()
 {
     using enum TMetafileErrorCode;
+    // Only the size limit is named: a caller may hand over no more than the
+    // limit and one byte, so the size seen here need not be the file's.
     if (bytes_.size() > TMetafileLimits::MaxFileBytes)
-        return Fault(FileTooLarge, 0, "the file has " + std::to_string(bytes_.size()) + " bytes");
+        return Fault(FileTooLarge, 0,
+                     "the file is larger than the limit of " + std::to_string(TMetafileLimits::MaxFileBytes) +
+                         " bytes");
     if (bytes_.size() < wmf::PlaceableHeaderBytes)
         return Fault(Truncated, 0, "shorter than the placeable header");
     if (Word32(bytes_, 0) != wmf::PlaceableKey)

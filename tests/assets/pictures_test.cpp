@@ -1,6 +1,7 @@
 // The 63 edition pictures as the programs carry them (Qt resources built
 // from assets/ by the svg2wmf tool): each is a valid placeable metafile of
-// the agreed form, and their natural sizes are the agreed ones.
+// the agreed form that draws only inside its window, and their natural sizes
+// are the agreed ones.
 #include "editions.h"
 #include "layout.h"
 #include "resources.h"
@@ -73,6 +74,19 @@ TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
         for (const TShape& shape : metafile.Shapes()) {
             EXPECT_EQ(shape.WindowOrigin, (TPoint16{0, 0}));
             EXPECT_EQ(shape.WindowExtent, window);
+            // A picture holds only what shows: every point of every shape
+            // lies in the window the file sets for it.
+            std::uint32_t points = 0;
+            for (std::uint32_t ring = 0; ring < shape.RingCount; ++ring)
+                points += metafile.RingSizes()[shape.FirstRing + ring];
+            const TPoint16 low = shape.WindowOrigin;
+            const TPoint16 high{static_cast<std::int16_t>(low.X + shape.WindowExtent.X),
+                                static_cast<std::int16_t>(low.Y + shape.WindowExtent.Y)};
+            for (const TPoint16 point : metafile.Points().subspan(shape.FirstPoint, points)) {
+                EXPECT_TRUE(point.X >= low.X && point.X <= high.X && point.Y >= low.Y && point.Y <= high.Y)
+                    << "(" << point.X << ", " << point.Y << ") outside the window (" << low.X << ", " << low.Y
+                    << ") .. (" << high.X << ", " << high.Y << ")";
+            }
         }
 
         const TPixelSize size = metafile.NaturalSize(96);

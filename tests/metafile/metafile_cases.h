@@ -27,6 +27,7 @@ struct TBadCase {
     std::function<TBytes()> Build;
     TMetafileErrorCode Expected;
     TCaseSize Size = TCaseSize::Small; // large cases stay out of the seed corpus
+    std::string Detail = {}; // when set, a part of the error's detail
 };
 
 struct TGoodCase {
@@ -271,7 +272,16 @@ inline std::vector<TBadCase> BadCases()
              b.resize(TMetafileLimits::MaxFileBytes + 1);
              return b;
          },
-         FileTooLarge, TCaseSize::Large},
+         FileTooLarge, TCaseSize::Large, "larger than the limit of 1048576 bytes"},
+        // A file far over the limit is named by the limit, not by its own
+        // size, which a caller that reads no more than it needs never sees.
+        {"file-far-over-size-limit",
+         [] {
+             auto b = ValidPicture();
+             b.resize(1'600'056);
+             return b;
+         },
+         FileTooLarge, TCaseSize::Large, "larger than the limit of 1048576 bytes"},
 
         // Record sizes and the end record.
         {"record-size-zero",

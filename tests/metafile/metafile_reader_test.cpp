@@ -25,6 +25,7 @@ TEST_P(BadInput, IsRefusedWithItsError)
     EXPECT_EQ(result.Error().Code, GetParam().Expected)
         << "got \"" << NameOf(result.Error().Code) << "\": " << result.Error().Detail;
     EXPECT_LE(result.Error().Offset, bytes.size());
+    EXPECT_NE(result.Error().Detail.find(GetParam().Detail), std::string::npos) << result.Error().Detail;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TBadCase>& info)

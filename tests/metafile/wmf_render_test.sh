@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # wmf-render refuses option values and image sizes it cannot draw safely,
-# with a message and status 2, before allocating anything.
+# with a message and status 2, before allocating anything; a file it
+# cannot use is status 1, with the reader's reason.
 #   wmf_render_test.sh <wmf-render> <metafile_corpus>
 set -uo pipefail
 render=$1
@@ -47,6 +48,15 @@ expect 2 "past the limit" --dpi 2400 --scale 8 "$triangle" "$dir/out.png"
 expect 0 "natural size 2400 x 1920 pixels" --dpi 2400 --scale 8 "$triangle"
 # A refused file is status 1, with the reader's reason.
 expect 1 "point out of reach" "$dir/in/bad-far-points-in-a-tiny-window.wmf" "$dir/out.png"
+# The tool reads no more than the limit and one byte of a file far over it,
+# and says so by the limit, not by the bytes it happened to read.
+big=$dir/big.wmf
+cp "$triangle" "$big" && truncate -s 1600056 "$big"
+expect 1 "file too large at byte 0: the file is larger than the limit of 1048576 bytes" "$big"
+if "$render" "$big" 2>&1 | grep -q 1048577; then
+    echo "FAIL: wmf-render names the bytes it read of a file over the limit"
+    failures=$((failures + 1))
+fi
 
 expect 0 "drawn at 192 x 154 pixels" --scale 2 "$triangle" "$dir/ok.png"
 [ -s "$dir/ok.png" ] || { echo "FAIL: no image written"; failures=$((failures + 1)); }

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* Usage = "usage: svg2wmf INPUT.svg OUTPUT.wmf\n"
                               "Converts a flat SVG drawing (paths and basic shapes with solid fills and\n"
-                              "strokes; width and height in in or mm) into a placeable Windows Metafile.\n"
+                              "strokes; width and height in in or mm) into a placeable Windows Metafile\n"
+                              "that holds only what lies inside the viewBox.\n"
                               "Refuses gradients, patterns, images, text, filters, clip paths, masks,\n"
                               "markers, dashes and partial opacity, naming the element.\n";
 

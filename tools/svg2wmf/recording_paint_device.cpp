@@ -1,11 +1,13 @@
 #include "recording_paint_device.h"
 
+#include "clip.h"
 #include "flatten.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +15,10 @@ namespace nazwij {
 
 class TRecordingPaintEngine : public QPaintEngine {
 public:
-    explicit TRecordingPaintEngine(double tolerance) : QPaintEngine(AllFeatures), tolerance_(tolerance) {}
+    TRecordingPaintEngine(const QRectF& window, double tolerance)
+        : QPaintEngine(AllFeatures), window_(window), tolerance_(tolerance)
+    {
+    }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -181,7 +186,14 @@ private:
         const TFillMode fillMode = path.fillRule() == Qt::WindingFill ? TFillMode::Winding : TFillMode::Alternate;
 
         std::vector<std::vector<TPoint16>> closed, open, filled;
+        bool clipped = false;
         for (const TFlatRing& ring : FlattenPath(transform.map(path), tolerance_)) {
+            if (!InsideWhenRounded(ring.Points, window_)) {
+                if (!AddClipped(ring, pen, brush, filled, open))
+                    return;
+                clipped = true;
+                continue;
+            }
             std::optional<std::vector<TPoint16>> points = Round(ring.Points);
             if (!points)
                 return;
@@ -196,24 +208,65 @@ private:
 
         if (brush.Null) {
             AddOutlines(closed, open, pen, fillMode);
-        } else if (open.empty() || pen.Null) {
+        } else if ((open.empty() && !clipped) || pen.Null) {
             // The usual case: one record fills and outlines the whole shape.
             if (!filled.empty())
                 Add(TShapeKind::Polygon, filled, pen, brush, fillMode);
         } else {
             // An open subpath is filled as if closed but its closing edge is
-            // not stroked, so fill and outline go into separate records.
+            // not stroked, and a clipped one is not stroked along the
+            // window's edge, so fill and outline go into separate records.
             if (!filled.empty())
                 Add(TShapeKind::Polygon, filled, NullPen, brush, fillMode);
             AddOutlines(closed, open, pen, fillMode);
         }
     }
 
+    static bool OnOneLine(const std::vector<TPoint16>& points)
+    {
+        const TPoint16 first = points.front();
+        const auto other = std::find_if(points.begin(), points.end(), [&](TPoint16 p) { return !(p == first); });
+        if (other == points.end())
+            return true;
+        const long dx = other->X - first.X, dy = other->Y - first.Y;
+        return std::all_of(points.begin(), points.end(),
+                           [&](TPoint16 p) { return dx * (p.Y - first.Y) == dy * (p.X - first.X); });
+    }
+
+    // The part of a ring that crosses the window's edge that lies inside:
+    // its fill clipped to the window, its outline cut to the lines inside.
+    bool AddClipped(const TFlatRing& ring, TPen pen, TBrush brush, std::vector<std::vector<TPoint16>>& filled,
+                    std::vector<std::vector<TPoint16>>& outlines)
+    {
+        if (!brush.Null) {
+            std::optional<std::vector<TPoint16>> points = Round(ClipRing(ring.Points, window_));
+            if (!points)
+                return false;
+            if (points->size() > 1 && points->front() == points->back())
+                points->pop_back();
+            // Where the ring only runs along the window's edge, nothing shows.
+            if (points->size() >= 3 && !OnOneLine(*points))
+                filled.push_back(std::move(*points));
+        }
+        if (!pen.Null) {
+            for (const std::vector<QPointF>& part : CutLine(ring.Points, window_)) {
+                std::optional<std::vector<TPoint16>> points = Round(part);
+                if (!points)
+                    return false;
+                outlines.push_back(std::move(*points));
+            }
+        }
+        return true;
+    }
+
+    QRectF window_;
     double tolerance_;
 };
 
 TRecordingPaintDevice::TRecordingPaintDevice(int width, int height, double tolerance)
-    : width_(width), height_(height), engine_(std::make_unique<TRecordingPaintEngine>(tolerance))
+    : width_(width),
+      height_(height),
+      engine_(std::make_unique<TRecordingPaintEngine>(QRectF(0, 0, width, height), tolerance))
 {
 }
 

@@ -29,8 +29,9 @@ class TRecordingPaintEngine;
 
 class TRecordingPaintDevice : public QPaintDevice {
 public:
-    // `width` x `height` is the device's extent; `tolerance` (device units)
-    // is how far a flattened curve may stray from the true one.
+    // `width` x `height` is the device's extent, and what is drawn outside it
+    // is clipped away; `tolerance` (device units) is how far a flattened
+    // curve may stray from the true one.
     TRecordingPaintDevice(int width, int height, double tolerance);
     ~TRecordingPaintDevice() override;
 

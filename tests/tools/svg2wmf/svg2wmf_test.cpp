@@ -1,6 +1,8 @@
-// The SVG-to-metafile converter: exact output for simple shapes, curve
-// flattening, fill rules, pen and brush reuse, refusals, determinism.
+// The SVG-to-metafile converter: exact output for simple shapes, clipping to
+// the viewBox, curve flattening, fill rules, pen and brush reuse, refusals,
+// determinism.
 #include "metafile.h"
+#include "metafile_player.h"
 #include "metafile_records.h"
 #include "recording_paint_device.h"
 #include "svg_to_wmf.h"
@@ -8,13 +10,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPolygonF>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -110,6 +116,145 @@ TEST(Svg2Wmf, RectangleGivesItsExactPolygonColoursAndRecords)
               (std::vector<std::uint16_t>{r::SetWindowOrg, r::SetWindowExt, r::CreatePenIndirect, r::SelectObject,
                                           r::CreateBrushIndirect, r::SelectObject, r::SetPolyFillMode, r::Polygon,
                                           r::DeleteObject, r::DeleteObject, r::Eof}));
+}
+
+// Every point lies in the window the shape is drawn in.
+void ExpectInsideItsWindow(const TMetafile& metafile)
+{
+    for (const TShape& shape : metafile.Shapes())
+        for (const Ring& ring : RingsOf(metafile, shape))
+            for (const TPoint16 point : ring) {
+                EXPECT_TRUE(point.X >= shape.WindowOrigin.X && point.X <= shape.WindowOrigin.X + shape.WindowExtent.X &&
+                            point.Y >= shape.WindowOrigin.Y && point.Y <= shape.WindowOrigin.Y + shape.WindowExtent.Y)
+                    << "(" << point.X << ", " << point.Y << ") outside the window";
+            }
+}
+
+struct TClippedShape {
+    TShapeKind Kind;
+    bool PenNull;
+    std::vector<Ring> Rings;
+    friend bool operator==(const TClippedShape&, const TClippedShape&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const TClippedShape& shape)
+    {
+        out << "{kind " << int(shape.Kind) << (shape.PenNull ? ", no pen" : ", pen");
+        for (const Ring& ring : shape.Rings) {
+            out << ", ring";
+            for (const TPoint16 point : ring)
+                out << " (" << point.X << ", " << point.Y << ")";
+        }
+        return out << "}";
+    }
+};
+
+TEST(Svg2Wmf, WhatLiesOutsideTheViewBoxIsClippedAway)
+{
+    // 1 x 0.5 in: a window of 16000 x 8000, 16 window units per SVG unit.
+    const TMetafile metafile = Read(Convert(ReadFixture("outside.svg")));
+    ExpectInsideItsWindow(metafile);
+
+    std::vector<TClippedShape> shapes;
+    for (const TShape& shape : metafile.Shapes())
+        shapes.push_back({shape.Kind, shape.Pen.Null, RingsOf(metafile, shape)});
+    constexpr auto Polygon = TShapeKind::Polygon;
+    constexpr auto Polyline = TShapeKind::Polyline;
+    const std::vector<TClippedShape> expected{
+        // A background past every edge: the whole window, and no outline,
+        // which lies wholly outside.
+        {Polygon, true, {{{0, 8000}, {0, 0}, {16000, 0}, {16000, 8000}}}},
+        // A fill across the left edge: the part from x = 0.
+        {Polygon, true, {{{0, 1600}, {3200, 1600}, {3200, 4800}, {0, 4800}}}},
+        // A ring and its hole across the left edge: both rings stay, so the
+        // hole stays a hole.
+        {TShapeKind::PolyPolygon,
+         true,
+         {{{0, 5600}, {4800, 5600}, {4800, 7680}, {0, 7680}}, {{0, 6080}, {3200, 6080}, {3200, 7200}, {0, 7200}}}},
+        // A filled and outlined rectangle across the bottom edge: the fill,
+        // then its outline as one line that does not run along the edge.
+        {Polygon, true, {{{9600, 4800}, {12800, 4800}, {12800, 8000}, {9600, 8000}}}},
+        {Polyline, false, {{{9600, 8000}, {9600, 4800}, {12800, 4800}, {12800, 8000}}}},
+        // A line through the right edge ends on it.
+        {Polyline, false, {{{8000, 4000}, {16000, 4000}}}},
+        // A line that leaves through the bottom and comes back is two lines.
+        {Polyline, false, {{{14400, 7200}, {14400, 8000}}}},
+        {Polyline, false, {{{14800, 8000}, {15200, 7200}}}},
+        // A line that only touches the corner and a fill that only touches
+        // the left edge draw nothing. Edges at -0.5 and 16000.5 would round
+        // to -1 and 16001: they are clipped to 0 and 16000.
+        {Polygon, true, {{{0, 160}, {1600, 160}, {1600, 320}, {0, 320}}}},
+        {Polygon, true, {{{14400, 480}, {16000, 480}, {16000, 640}, {14400, 640}}}},
+        // A circle wholly outside draws nothing; the square wholly inside is
+        // as drawn.
+        {Polygon, true, {{{4800, 800}, {6400, 800}, {6400, 2400}, {4800, 2400}}}},
+    };
+    EXPECT_EQ(shapes, expected);
+    ASSERT_EQ(metafile.Shapes().size(), expected.size());
+    EXPECT_EQ(metafile.Shapes()[2].FillMode, TFillMode::Alternate);
+    EXPECT_EQ(metafile.Shapes()[4].Pen.Width, 320);
+}
+
+// The SVG renderer fills and strokes in two calls; a painter that does both
+// in one gets no outline along the window's edge either.
+TEST(Svg2Wmf, OneCallThatFillsAndStrokesPastTheWindowLeavesTheEdgeUnstroked)
+{
+    TRecordingPaintDevice device(1000, 1000, 1.0);
+    {
+        QPainter painter(&device);
+        painter.setPen(QPen(Qt::black, 10));
+        painter.setBrush(Qt::red);
+        // An outline wholly outside, then one with a side inside.
+        painter.drawPolygon(QPolygonF({{-100, -100}, {1100, -100}, {1100, 1100}, {-100, 1100}}));
+        painter.drawPolygon(QPolygonF({{-100, -100}, {1100, -100}, {1100, 500}, {-100, 500}}));
+    }
+    ASSERT_FALSE(device.Error().has_value()) << device.Error()->toStdString();
+    ASSERT_EQ(device.Shapes().size(), 3u);
+    for (const TRecordedShape& fill : {device.Shapes()[0], device.Shapes()[1]}) {
+        EXPECT_TRUE(fill.Pen.Null);
+        EXPECT_EQ(fill.Brush, (TBrush{false, {255, 0, 0}}));
+    }
+    EXPECT_EQ(device.Shapes()[0].Rings, (std::vector<Ring>{{{0, 1000}, {0, 0}, {1000, 0}, {1000, 1000}}}));
+    EXPECT_EQ(device.Shapes()[1].Rings, (std::vector<Ring>{{{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}}));
+    const TRecordedShape& outline = device.Shapes()[2];
+    EXPECT_EQ(outline.Kind, TShapeKind::Polyline);
+    EXPECT_EQ(outline.Pen, (TPen{false, 10, {0, 0, 0}}));
+    EXPECT_EQ(outline.Rings, (std::vector<Ring>{{{1000, 500}, {0, 500}}}));
+}
+
+// Clipping keeps all that shows: fills across the corner and the edges, with
+// either fill rule, draw as the SVG renderer draws them inside the viewBox,
+// up to the curves' flattening.
+TEST(Svg2Wmf, ClippedFillsDrawWhatTheSvgShows)
+{
+    const QByteArray svg = Svg("<circle cx=\"0\" cy=\"0\" r=\"250\" fill=\"#ff0000\"/>"
+                               "<path d=\"M950 200 L1126 743 L665 407 L1235 407 L774 743 Z\" fill=\"#0000ff\" "
+                               "fill-rule=\"evenodd\"/>"
+                               "<path d=\"M500 650 L676 1193 L215 857 L785 857 L324 1193 Z\" fill=\"#00a000\"/>");
+    const TMetafile metafile = Read(Convert(svg));
+    ExpectInsideItsWindow(metafile);
+
+    // At 200 x 200 pixels, about twice the natural size.
+    const QSize size(200, 200);
+    QImage drawn(size, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QImage expected = drawn;
+    {
+        QPainter painter(&drawn);
+        PlayMetafile(metafile, painter, QRectF(QPointF(0, 0), size));
+    }
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+            const int difference = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                             std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+            differing += difference > 128;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 struct TSizeCase {
