@@ -1,11 +1,12 @@
 // How long reading and playing take for a picture like the editions' own
 // (a 16000-unit window, a few hundred filled shapes with outlines), for the
 // heaviest built-in pictures, and for the worst file the reader's limits
-// still accept.
+// still accept; with QPainter and with the software player.
 //   metafile_bench [--benchmark_filter=...]
 #include "metafile.h"
 #include "metafile_player.h"
 #include "metafile_writer.h"
+#include "raster_player.h"
 #include "wmf_format.h"
 
 #include <QGuiApplication>
@@ -122,6 +123,13 @@ const std::vector<std::uint8_t>& LongestOutline()
     return bytes;
 }
 
+// The picture the owady program shows sixth.
+const std::vector<std::uint8_t>& Owady6()
+{
+    static const auto bytes = FileBytes(NAZWIJ_PICTURES_DIR "/owady/6.wmf");
+    return bytes;
+}
+
 const std::vector<std::uint8_t>& WorstAccepted()
 {
     static const auto bytes = WorstAcceptedPicture();
@@ -166,8 +174,34 @@ void Play(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)()
     state.counters["shapes"] = static_cast<double>(metafile.Shapes().size());
     state.counters["points"] = static_cast<double>(metafile.Points().size());
 }
+// The software player, onto the window's face, at the given device scale.
+void PlayRaster(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)())
+{
+    const double scale = static_cast<double>(state.range(0));
+    auto read = nazwij::TMetafile::Read(picture());
+    if (!read.Ok()) {
+        state.SkipWithError("the picture is refused");
+        return;
+    }
+    const auto metafile = read.TakeValue();
+    const auto size = metafile.NaturalSize(96);
+    nazwij::TRasterImage image(static_cast<int>(size.Width * scale), static_cast<int>(size.Height * scale));
+    const nazwij::TTargetRect target{0, 0, double(size.Width), double(size.Height)};
+    for (auto _ : state) {
+        image.Fill({239, 239, 239, 255});
+        nazwij::PlayMetafile(metafile, image, target, scale, {0, 0, double(size.Width), double(size.Height)});
+        benchmark::DoNotOptimize(image.Bytes().data());
+    }
+    state.counters["shapes"] = static_cast<double>(metafile.Shapes().size());
+    state.counters["points"] = static_cast<double>(metafile.Points().size());
+}
+
 // Device pixel ratio 1 (an ordinary screen), 2 (a high-density one) and 4
 // (as wmf-render --scale 4 draws).
+BENCHMARK_CAPTURE(Play, owady_6, Owady6)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayRaster, owady_6, Owady6)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayRaster, heaviest_built_in, Heaviest)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayRaster, worst_accepted, WorstAccepted)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Play, realistic, Picture)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Play, heaviest_built_in, Heaviest)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Play, longest_outline_built_in, LongestOutline)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
