@@ -9,11 +9,11 @@ include_guard(GLOBAL)
 set(nazwij_quiz_dir ${CMAKE_CURRENT_LIST_DIR}/../quiz)
 cmake_path(NORMAL_PATH nazwij_quiz_dir)
 set(NAZWIJ_EDITIONS_FILE ${CMAKE_BINARY_DIR}/editions.cmake)
-# A cross build cannot run what it compiles, unless it has an emulator: it
-# takes the table that a build for this machine has printed
+# A cross build cannot run what it compiles, or only slowly through an
+# emulator: it takes the table that a build for this machine has printed
 # (-DNAZWIJ_HOST_BUILD=<that build's folder>).
 set(NAZWIJ_HOST_BUILD "" CACHE PATH "A build for this machine, whose tools and editions table a cross build uses")
-if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+if(CMAKE_CROSSCOMPILING AND (NAZWIJ_HOST_BUILD OR NOT CMAKE_CROSSCOMPILING_EMULATOR))
     if(NOT EXISTS "${NAZWIJ_HOST_BUILD}/editions.cmake")
         message(FATAL_ERROR "A cross build needs -DNAZWIJ_HOST_BUILD=<a configured build for this machine>: "
                             "its editions.cmake is the editions table")

@@ -55,7 +55,7 @@ function(nazwij_add_core_test target)
     nazwij_test_prefix(prefix)
     # Listed when the tests run, so that a cross build can list them through
     # its emulator.
-    gtest_discover_tests(${target} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${target} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
 
 function(nazwij_add_qt_test_run name target)

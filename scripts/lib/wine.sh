@@ -1,0 +1,35 @@
+# Wine for the Windows programs' tests, sourced by the scripts that run them:
+#   start_private_wine   a fresh Wine prefix of this run's own, in a
+#                        temporary folder that is removed at exit; it sets
+#                        WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES
+# A prefix of its own keeps the tests from the user's Wine, and the user's
+# Wine from the tests.
+start_private_wine() {
+    command -v wine >/dev/null || { echo "FAIL: wine is not installed (scripts/setup installs it)" >&2; return 1; }
+    NAZWIJ_WINE_DIR=$(mktemp -d "${TMPDIR:-/tmp}/nazwij-wine.XXXXXX")
+    export WINEPREFIX=$NAZWIJ_WINE_DIR/prefix
+    export WINEDEBUG=-all
+    # No Mono or Gecko: the programs need neither, and asking for them would
+    # open a download dialog.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEARCH=win64
+    trap 'stop_private_wine' EXIT
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+}
+
+stop_private_wine() {
+    if [ -n "${NAZWIJ_WINE_DIR:-}" ]; then
+        WINEPREFIX=$NAZWIJ_WINE_DIR/prefix wineserver -k 2>/dev/null || true
+        rm -rf "$NAZWIJ_WINE_DIR"
+        NAZWIJ_WINE_DIR=
+    fi
+}
+
+# Sets the prefix's pixels per inch (96 unless given), as a Windows user's
+# display scaling does.
+set_wine_dpi() {
+    local dpi=${1:-96}
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+}
