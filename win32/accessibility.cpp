@@ -1,0 +1,101 @@
+#include "accessibility.h"
+
+#include <initguid.h>
+
+namespace nazwij::win32 {
+
+namespace {
+
+// UI Automation's LiveSetting property and its value Polite, and the event
+// that tells a screen reader a live region changed.
+DEFINE_GUID(LiveSettingProperty, 0xc12bcd8e, 0x2a8e, 0x4950, 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb);
+constexpr int LivePolite = 1;
+#ifndef EVENT_OBJECT_LIVEREGIONCHANGED
+constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+#endif
+
+long RoleOf(TAccessibleRole role)
+{
+    switch (role) {
+    case TAccessibleRole::Graphic: return ROLE_SYSTEM_GRAPHIC;
+    case TAccessibleRole::StaticText: return ROLE_SYSTEM_STATICTEXT;
+    case TAccessibleRole::EditableText: return ROLE_SYSTEM_TEXT;
+    case TAccessibleRole::PushButton: return ROLE_SYSTEM_PUSHBUTTON;
+    case TAccessibleRole::StatusBar: return ROLE_SYSTEM_STATUSBAR;
+    }
+    return ROLE_SYSTEM_CLIENT;
+}
+
+} // namespace
+
+TAccessibility::TAccessibility()
+{
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    comStarted_ = SUCCEEDED(started);
+    void* services = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                   &services)))
+        services_ = static_cast<IAccPropServices*>(services);
+}
+
+TAccessibility::~TAccessibility()
+{
+    if (services_)
+        services_->Release();
+    if (comStarted_)
+        CoUninitialize();
+}
+
+void TAccessibility::SetText(HWND control, const MSAAPROPID& property, const std::wstring& text)
+{
+    if (!services_ || !control)
+        return;
+    services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text.c_str());
+}
+
+void TAccessibility::Describe(HWND control, const TControlPlace& place)
+{
+    if (!place.AccessibleName.empty()) {
+        std::wstring name;
+        for (char32_t c : place.AccessibleName)
+            name += static_cast<wchar_t>(c); // the names are all in the Basic Multilingual Plane
+        SetText(control, PROPID_ACC_NAME, name);
+    }
+    if (!services_ || !control)
+        return;
+    VARIANT role;
+    VariantInit(&role);
+    role.vt = VT_I4;
+    role.lVal = RoleOf(place.Role);
+    services_->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
+}
+
+void TAccessibility::SetDescription(HWND control, const std::wstring& text)
+{
+    SetText(control, PROPID_ACC_DESCRIPTION, text);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void TAccessibility::MakeAnnouncer(HWND parent)
+{
+    announcer_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (!services_ || !announcer_)
+        return;
+    VARIANT live;
+    VariantInit(&live);
+    live.vt = VT_I4;
+    live.lVal = LivePolite;
+    services_->SetHwndProp(announcer_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, live);
+}
+
+void TAccessibility::Announce(const std::wstring& text)
+{
+    if (!announcer_)
+        return;
+    SetWindowTextW(announcer_, text.c_str());
+    SetText(announcer_, PROPID_ACC_NAME, text);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcer_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+} // namespace nazwij::win32

@@ -1,0 +1,646 @@
+#include "form_window.h"
+
+#include "keys.h"
+#include "overloaded.h"
+#include "painting.h"
+#include "text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+namespace nazwij::win32 {
+
+namespace {
+
+constexpr wchar_t FormClass[] = L"NazwijForm";
+constexpr wchar_t ClientClass[] = L"NazwijClient";
+constexpr wchar_t TextClass[] = L"NazwijText";
+constexpr wchar_t PictureClass[] = L"NazwijPicture";
+constexpr wchar_t IndicatorClass[] = L"NazwijIndicators";
+
+// Control identifiers start above IDOK and IDCANCEL, which the dialog keys
+// send for Enter and Esc and which the window leaves alone.
+constexpr int FirstControlId = 100;
+
+COLORREF ColourRef(TRgb rgb)
+{
+    return RGB(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+COLORREF ColourRef(TColour colour)
+{
+    return ColourRef(RgbOf(colour));
+}
+
+std::wstring WindowText(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return text;
+}
+
+HFONT MakeFont(TFontRole role, int dpi)
+{
+    const TFontSpec spec = FontSpec(role);
+    const std::wstring face(FontFamily.begin(), FontFamily.end());
+    return CreateFontW(-MulDiv(spec.PixelSize, dpi, LayoutPixelsPerInch), 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL,
+                       FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
+                       ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
+}
+
+// The faces' own advances, at their design size of 2048 units to the em,
+// where hinting changes nothing. Texts are laid out with them, scaled to
+// the font's size, so that a text is as wide as on Linux, where the faces
+// are hinted vertically only; Windows' hinted advances would make it wider.
+class TDesignAdvances {
+public:
+    static constexpr int UnitsPerEm = 2048;
+
+    TDesignAdvances() : dc_(CreateCompatibleDC(nullptr)) {}
+    ~TDesignAdvances()
+    {
+        for (HFONT font : fonts_)
+            if (font)
+                DeleteObject(font);
+        DeleteDC(dc_);
+    }
+    TDesignAdvances(const TDesignAdvances&) = delete;
+    TDesignAdvances& operator=(const TDesignAdvances&) = delete;
+
+    // The advance of each letter, and the ink's reach past the last one's
+    // advance, in design units.
+    std::vector<int> Advances(const std::wstring& text, bool bold, int* lastOverhang)
+    {
+        HFONT& font = fonts_[bold ? 1 : 0];
+        if (!font) {
+            const std::wstring face(FontFamily.begin(), FontFamily.end());
+            font = CreateFontW(-UnitsPerEm, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                               DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                               DEFAULT_PITCH | FF_SWISS, face.c_str());
+        }
+        const HGDIOBJ old = SelectObject(dc_, font);
+        std::vector<int> advances;
+        advances.reserve(text.size());
+        *lastOverhang = 0;
+        for (const wchar_t letter : text) {
+            ABC abc{};
+            if (GetCharABCWidthsW(dc_, letter, letter, &abc)) {
+                advances.push_back(abc.abcA + static_cast<int>(abc.abcB) + abc.abcC);
+                *lastOverhang = -abc.abcC;
+            } else {
+                advances.push_back(0);
+                *lastOverhang = 0;
+            }
+        }
+        SelectObject(dc_, old);
+        return advances;
+    }
+
+private:
+    HDC dc_;
+    std::array<HFONT, 2> fonts_{};
+};
+
+TDesignAdvances& DesignAdvances()
+{
+    static TDesignAdvances advances;
+    return advances;
+}
+
+// Where each letter starts, in pixels of a font `pixelSize` high: the design
+// advances summed and each start rounded, as the Linux build places them.
+struct TTextSteps {
+    std::vector<INT> Steps; // from each letter's start to the next one's
+    int Advance = 0;
+    int InkRight = -1; // the last pixel column the ink reaches
+};
+
+TTextSteps LayOut(const std::wstring& text, TFontRole role, double pixelSize)
+{
+    int overhang = 0;
+    const std::vector<int> advances = DesignAdvances().Advances(text, FontSpec(role).Bold, &overhang);
+    TTextSteps laid;
+    laid.Steps.reserve(advances.size());
+    const double scale = pixelSize / TDesignAdvances::UnitsPerEm;
+    double sum = 0;
+    int previous = 0;
+    for (const int advance : advances) {
+        sum += advance;
+        const int next = static_cast<int>(sum * scale + 0.5);
+        laid.Steps.push_back(next - previous);
+        previous = next;
+    }
+    laid.Advance = previous;
+    laid.InkRight = static_cast<int>((sum + overhang) * scale + 0.999) - 1;
+    return laid;
+}
+
+TKey KeyOf(WPARAM key)
+{
+    switch (key) {
+    case VK_ESCAPE: return TKey::Escape;
+    case VK_RETURN: return TKey::Return;
+    case VK_LEFT: return TKey::Left;
+    case VK_UP: return TKey::Up;
+    case VK_RIGHT: return TKey::Right;
+    case VK_DOWN: return TKey::Down;
+    default: return TKey::Other;
+    }
+}
+
+TKeyModifiers HeldModifiers()
+{
+    TKeyModifiers held = TKeyModifiers::None;
+    if (GetKeyState(VK_SHIFT) < 0)
+        held = held | TKeyModifiers::Shift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        held = held | TKeyModifiers::Control;
+    if (GetKeyState(VK_MENU) < 0)
+        held = held | TKeyModifiers::Alt;
+    return held;
+}
+
+template <class T>
+T* Owner(HWND window)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC client, WNDPROC control)
+{
+    WNDCLASSEXW classes[5]{};
+    const wchar_t* names[5] = {FormClass, ClientClass, TextClass, PictureClass, IndicatorClass};
+    const WNDPROC procs[5] = {form, client, control, control, control};
+    for (int i = 0; i < 5; ++i) {
+        WNDCLASSEXW& c = classes[i];
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = procs[i];
+        c.hInstance = instance;
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.lpszClassName = names[i];
+        if (i == 0) {
+            c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+            c.hIconSm = c.hIcon;
+        }
+        RegisterClassExW(&c);
+    }
+}
+
+} // namespace
+
+bool LoadBuiltInFonts()
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    bool loaded = true;
+    for (const wchar_t* name : {L"FONT_REGULAR", L"FONT_BOLD"}) {
+        HRSRC found = FindResourceW(instance, name, MAKEINTRESOURCEW(10)); // RT_RCDATA
+        HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
+        const DWORD size = found ? SizeofResource(instance, found) : 0;
+        DWORD count = 0;
+        if (!data || !AddFontMemResourceEx(LockResource(data), size, nullptr, &count) || count == 0)
+            loaded = false;
+    }
+    return loaded;
+}
+
+std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, std::vector<TMetafile> pictures)
+{
+    std::unique_ptr<TForm1> form(new TForm1(edition, std::move(pictures)));
+    if (!form->window_)
+        return nullptr;
+    return form;
+}
+
+TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
+    : edition_(edition), behaviour_(edition), pictures_(std::move(pictures))
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterClasses(instance, FormProc, ClientProc, ControlProc);
+    faceBrush_ = CreateSolidBrush(ColourRef(TColour::clBtnFace));
+    windowBrush_ = CreateSolidBrush(ColourRef(TColour::clWindow));
+    silverBrush_ = CreateSolidBrush(ColourRef(TColour::clSilver));
+    fieldColours_.fill(TColour::clSilver);
+    circleColours_.fill(TColour::clWhite);
+
+    dpi_ = static_cast<int>(GetDpiForSystem());
+    const std::wstring caption = Wide(edition.Caption);
+    window_ = CreateWindowExW(0, FormClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
+                              Scaled(edition.WindowLeft), Scaled(edition.WindowTop), Scaled(WindowOuterRect.Width),
+                              Scaled(WindowOuterRect.Height), nullptr, nullptr, instance, this);
+    if (!window_)
+        return;
+    dpi_ = static_cast<int>(GetDpiForWindow(window_));
+    client_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                              Scaled(ControlsRect.Width), Scaled(ControlsRect.Height), window_, nullptr, instance,
+                              this);
+    MakeFonts();
+    CreateControls();
+    PlaceControls();
+    UpdateScrolling();
+    ApplyChanges(behaviour_.Start());
+}
+
+TForm1::~TForm1()
+{
+    if (window_ && IsWindow(window_))
+        DestroyWindow(window_);
+    for (HFONT font : fonts_)
+        if (font)
+            DeleteObject(font);
+    for (HBRUSH brush : {faceBrush_, windowBrush_, silverBrush_})
+        if (brush)
+            DeleteObject(brush);
+}
+
+void TForm1::MakeFonts()
+{
+    for (std::size_t role = 0; role < fonts_.size(); ++role) {
+        if (fonts_[role])
+            DeleteObject(fonts_[role]);
+        fonts_[role] = MakeFont(static_cast<TFontRole>(role), dpi_);
+    }
+}
+
+RECT TForm1::ScaledRect(const TLayoutRect& rect) const
+{
+    return {Scaled(rect.Left), Scaled(rect.Top), Scaled(rect.Left + rect.Width), Scaled(rect.Top + rect.Height)};
+}
+
+TControlId TForm1::IdOf(HWND control) const
+{
+    const auto found = std::find(controls_.begin(), controls_.end(), control);
+    return static_cast<TControlId>(found - controls_.begin());
+}
+
+void TForm1::CreateControls()
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Widths of the texts that fit themselves are taken in layout pixels, as
+    // the Linux window measures them, and scaled with the rest.
+    for (TControlId id = 0; id < WindowLayout.size(); ++id) {
+        const TControlPlace& place = WindowLayout[id];
+        const std::wstring text = Wide(ControlText(place, edition_));
+        const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + id));
+        HWND control = nullptr;
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        if (place.TabStop != NoTabStop)
+            style |= WS_TABSTOP;
+        switch (place.Kind) {
+        case TControlKind::Picture:
+            control = CreateWindowExW(0, PictureClass, text.c_str(), style, 0, 0, 0, 0, client_, menu, instance, this);
+            break;
+        case TControlKind::Text:
+            control = CreateWindowExW(0, TextClass, text.c_str(), style, 0, 0, 0, 0, client_, menu, instance, this);
+            if (place.Width == TLayoutWidth::FitsText && !text.empty()) {
+                const TTextSteps laid = LayOut(text, place.Font, FontSpec(place.Font).PixelSize);
+                fittedWidths_[id] = FittedTextWidth(laid.Advance, laid.InkRight);
+            }
+            break;
+        case TControlKind::Field:
+            control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0,
+                                      client_, menu, instance, nullptr);
+            // Every text is an answer: no length limit.
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            break;
+        case TControlKind::Button:
+            control = CreateWindowExW(0, L"BUTTON", text.c_str(), style | BS_PUSHBUTTON, 0, 0, 0, 0, client_, menu,
+                                      instance, nullptr);
+            break;
+        case TControlKind::IndicatorRow:
+            control = CreateWindowExW(0, IndicatorClass, L"", style, 0, 0, 0, 0, client_, menu, instance, this);
+            break;
+        }
+        controls_[id] = control;
+    }
+
+    for (TControlId id = 0; id < WindowLayout.size(); ++id)
+        accessibility_.Describe(controls_[id], WindowLayout[id]);
+    accessibility_.MakeAnnouncer(client_);
+
+    // Tab order is the order of the windows below the client: the tab stops
+    // go first, in the layout's order.
+    std::vector<TControlId> tabOrder;
+    for (TControlId id = 0; id < WindowLayout.size(); ++id)
+        if (WindowLayout[id].TabStop != NoTabStop)
+            tabOrder.push_back(id);
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](TControlId a, TControlId b) { return WindowLayout[a].TabStop < WindowLayout[b].TabStop; });
+    HWND after = HWND_TOP;
+    for (TControlId id : tabOrder) {
+        SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = controls_[id];
+    }
+}
+
+void TForm1::PlaceControls()
+{
+    const bool glossary = edition_.ShowsGlossary();
+    for (TControlId id = 0; id < WindowLayout.size(); ++id) {
+        const TControlPlace& place = WindowLayout[id];
+        TLayoutRect rect = place.Rect(glossary);
+        if (place.Width == TLayoutWidth::FitsText)
+            rect.Width = fittedWidths_[id];
+        const RECT device = ScaledRect(rect);
+        SetWindowPos(controls_[id], nullptr, device.left, device.top, device.right - device.left,
+                     device.bottom - device.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (place.Kind == TControlKind::Field || place.Kind == TControlKind::Button)
+            SendMessageW(controls_[id], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<int>(place.Font)]),
+                         TRUE);
+    }
+}
+
+void TForm1::ShowAtStart(int showCommand)
+{
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+void TForm1::Press(TControlId button)
+{
+    TTexts texts;
+    for (int k = 1; k <= PictureCount; ++k)
+        texts[k - 1] = Text32(WindowText(controls_[EditId(k)]));
+    ApplyChanges(behaviour_.Press(button, texts));
+}
+
+void TForm1::PaintCircleNow(int k)
+{
+    // Circle k in the row's own coordinates, drawn on screen before the
+    // next change is made.
+    const HWND row = controls_[IndicatorRowId];
+    const RECT rowRect = ScaledRect(WindowLayout[IndicatorRowId].Plain);
+    RECT circle = ScaledRect(IndicatorCircle(k));
+    OffsetRect(&circle, -rowRect.left, -rowRect.top);
+    InvalidateRect(row, &circle, FALSE);
+    UpdateWindow(row);
+}
+
+void TForm1::ApplyChanges(const TFormChanges& changes)
+{
+    using namespace form_change;
+    for (const TFormChange& change : changes) {
+        std::visit(Overloaded{
+                       [this](const SetShown& item) {
+                           ShowWindow(controls_[item.Control], item.Shown ? SW_SHOWNA : SW_HIDE);
+                       },
+                       [this](const SetEnabled& item) { EnableWindow(controls_[item.Control], item.Enabled); },
+                       [this](const SetFieldColour& item) {
+                           fieldColours_[WindowLayout[item.Control].Number - 1] = item.Colour;
+                           InvalidateRect(controls_[item.Control], nullptr, TRUE);
+                       },
+                       [this](const EmptyText& item) {
+                           if (GetWindowTextLengthW(controls_[item.Control]) > 0)
+                               SetWindowTextW(controls_[item.Control], L"");
+                       },
+                       [this](const PaintCircle& item) {
+                           circleColours_[item.k - 1] = item.Colour;
+                           PaintCircleNow(item.k);
+                       },
+                       [this](const SetDescription& item) {
+                           accessibility_.SetDescription(controls_[item.Control], Wide(item.Text));
+                       },
+                       [this](const Announce& item) { accessibility_.Announce(Wide(item.Text)); },
+                       [this](const MoveFocus& item) { SetFocus(controls_[item.Control]); },
+                       [this](const CloseWindow&) { PostMessageW(window_, WM_CLOSE, 0, 0); },
+                   },
+                   change);
+    }
+}
+
+bool TForm1::TakeKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return false;
+    const TControlId id = IdOf(message.hwnd);
+    if (id >= WindowLayout.size())
+        return false;
+    const TKeyRepeat repeat = (message.lParam & (1 << 30)) ? TKeyRepeat::AutoRepeat : TKeyRepeat::First;
+    const TKeyAction action = KeyAction(KeyOf(message.wParam), HeldModifiers(), WindowLayout[id].Kind, repeat);
+    switch (action) {
+    case TKeyAction::Default: return false;
+    case TKeyAction::PressCancelButton: Press(CancelButton); return true;
+    case TKeyAction::PressFocusedButton: Press(id); return true;
+    case TKeyAction::Swallow: return true;
+    case TKeyAction::FocusPrevious:
+    case TKeyAction::FocusNext:
+        if (HWND next = GetNextDlgTabItem(client_, message.hwnd, action == TKeyAction::FocusPrevious))
+            SetFocus(next);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::UpdateScrolling()
+{
+    RECT area{};
+    GetClientRect(window_, &area);
+    const int extentX = Scaled(ControlsRect.Width), extentY = Scaled(ControlsRect.Height);
+    SCROLLINFO info{sizeof info, SIF_PAGE | SIF_RANGE | SIF_POS | SIF_DISABLENOSCROLL, 0, 0, 0, 0, 0};
+    const int width = area.right, height = area.bottom;
+    scroll_.x = std::clamp<int>(scroll_.x, 0, std::max(0, extentX - width));
+    scroll_.y = std::clamp<int>(scroll_.y, 0, std::max(0, extentY - height));
+    ShowScrollBar(window_, SB_HORZ, width < extentX);
+    ShowScrollBar(window_, SB_VERT, height < extentY);
+    info.fMask = SIF_PAGE | SIF_RANGE | SIF_POS;
+    info.nMax = extentX - 1;
+    info.nPage = static_cast<UINT>(width);
+    info.nPos = scroll_.x;
+    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    info.nMax = extentY - 1;
+    info.nPage = static_cast<UINT>(height);
+    info.nPos = scroll_.y;
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    GetClientRect(window_, &area);
+    SetWindowPos(client_, nullptr, -scroll_.x, -scroll_.y, std::max<int>(area.right + scroll_.x, extentX),
+                 std::max<int>(area.bottom + scroll_.y, extentY), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::Scroll(int bar, WPARAM request)
+{
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(window_, bar, &info);
+    int position = info.nPos;
+    switch (LOWORD(request)) {
+    case SB_LINEUP: position -= Scaled(16); break;
+    case SB_LINEDOWN: position += Scaled(16); break;
+    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
+    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    default: break;
+    }
+    (bar == SB_HORZ ? scroll_.x : scroll_.y) = position;
+    UpdateScrolling();
+}
+
+void TForm1::FormPaint(HWND row)
+{
+    // The seven circles in their own colours, each circle as it was last
+    // painted.
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(row, &paint);
+    RECT area{};
+    GetClientRect(row, &area);
+    PaintIndicatorRow(dc, area, circleColours_, dpi_ / static_cast<double>(LayoutPixelsPerInch));
+    EndPaint(row, &paint);
+}
+
+void TForm1::PaintText(HWND text)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(text, &paint);
+    RECT area{};
+    GetClientRect(text, &area);
+    FillRect(dc, &area, faceBrush_);
+    const TControlPlace& place = WindowLayout[IdOf(text)];
+    const std::wstring words = WindowText(text);
+    const HGDIOBJ old = SelectObject(dc, fonts_[static_cast<int>(place.Font)]);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColourRef(place.Ink.value_or(TColour::clWindowText)));
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    const TTextSteps laid = LayOut(words, place.Font, FontSpec(place.Font).PixelSize * dpi_ / 96.0);
+    ExtTextOutW(dc, 0, 0, 0, nullptr, words.c_str(), static_cast<UINT>(words.size()),
+                laid.Steps.empty() ? nullptr : laid.Steps.data());
+    SelectObject(dc, old);
+    EndPaint(text, &paint);
+}
+
+void TForm1::PaintPicture(HWND box)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(box, &paint);
+    RECT area{};
+    GetClientRect(box, &area);
+    const TControlPlace& place = WindowLayout[IdOf(box)];
+    PaintPictureBox(dc, {area.right, area.bottom}, pictures_.at(static_cast<std::size_t>(place.Number - 1)),
+                    dpi_ / static_cast<double>(LayoutPixelsPerInch));
+    EndPaint(box, &paint);
+}
+
+LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        Owner<TForm1>(window)->window_ = window;
+    }
+    if (TForm1* form = Owner<TForm1>(window))
+        return form->OnFormMessage(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        if (client_)
+            UpdateScrolling();
+        return 0;
+    case WM_HSCROLL: Scroll(SB_HORZ, wParam); return 0;
+    case WM_VSCROLL: Scroll(SB_VERT, wParam); return 0;
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wParam);
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        MakeFonts();
+        PlaceControls();
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        UpdateScrolling();
+        InvalidateRect(window_, nullptr, TRUE);
+        return 0;
+    }
+    case WM_ENDSESSION:
+        // Nothing is saved when the session ends: the window just closes.
+        if (wParam)
+            DestroyWindow(window_);
+        return 0;
+    case WM_CLOSE: DestroyWindow(window_); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_ERASEBKGND: return 1;
+    default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (TForm1* form = Owner<TForm1>(window); form && form->client_ == window)
+        return form->OnClientMessage(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(client_, &paint);
+        FillRect(dc, &paint.rcPaint, faceBrush_);
+        EndPaint(client_, &paint);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const int id = static_cast<int>(LOWORD(wParam)) - FirstControlId;
+            if (id >= 0 && static_cast<std::size_t>(id) < WindowLayout.size() &&
+                WindowLayout[static_cast<std::size_t>(id)].Operation != TFormOperation::None)
+                Press(static_cast<TControlId>(id));
+        }
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+        const auto control = reinterpret_cast<HWND>(lParam);
+        const TControlId id = IdOf(control);
+        if (id >= WindowLayout.size() || WindowLayout[id].Kind != TControlKind::Field)
+            break;
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        const TColour colour = fieldColours_[WindowLayout[id].Number - 1];
+        SetBkColor(dc, ColourRef(colour));
+        SetTextColor(dc, IsWindowEnabled(control) ? ColourRef(TColour::clWindowText) : ColourRef(ClosedFieldText));
+        return reinterpret_cast<LRESULT>(colour == TColour::clWindow ? windowBrush_ : silverBrush_);
+    }
+    default: break;
+    }
+    return DefWindowProcW(client_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    TForm1* form = Owner<TForm1>(window);
+    switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+        if (!form)
+            break;
+        const TControlId id = form->IdOf(window);
+        if (id >= WindowLayout.size())
+            break;
+        switch (WindowLayout[id].Kind) {
+        case TControlKind::Text: form->PaintText(window); return 0;
+        case TControlKind::Picture: form->PaintPicture(window); return 0;
+        case TControlKind::IndicatorRow: form->FormPaint(window); return 0;
+        default: break;
+        }
+        break;
+    }
+    // Texts, pictures and the row take no mouse: a click goes to the window.
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    default: break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace nazwij::win32

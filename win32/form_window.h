@@ -1,0 +1,89 @@
+// The one window of the exercise, on Windows' own controls: EDIT fields and
+// BUTTONs, static texts and picture boxes of its own, and the indicator row
+// drawn on the window. Like the Qt window, it makes its controls from the
+// layout table, hands button presses and keys to the form's behaviour, and
+// carries out the changes it gets back; it decides nothing itself.
+#pragma once
+
+#include "accessibility.h"
+#include "form_behaviour.h"
+#include "layout.h"
+#include "metafile.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace nazwij::win32 {
+
+// The built-in faces, loaded from the program's resources for this process
+// alone; false when Windows refuses them.
+bool LoadBuiltInFonts();
+
+class TForm1 {
+public:
+    // Makes the window, hidden, with the seven pictures already read.
+    static std::unique_ptr<TForm1> Create(const TEdition& edition, std::vector<TMetafile> pictures);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Shows the window once at the edition's place, as the launcher asks.
+    void ShowAtStart(int showCommand);
+
+    // Handles a key the window's rules take before the control with the
+    // focus sees it; false leaves it to the dialog keys and the control.
+    bool TakeKey(const MSG& message);
+
+    HWND Window() const { return window_; }
+    HWND Client() const { return client_; }
+
+private:
+    TForm1(const TEdition& edition, std::vector<TMetafile> pictures);
+
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The window procedure of the texts, the picture boxes and the row.
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintText(HWND text);
+    void PaintPicture(HWND box);
+    void FormPaint(HWND row);
+
+    void CreateControls();
+    void PlaceControls();
+    void MakeFonts();
+    void Press(TControlId button);
+    void ApplyChanges(const TFormChanges& changes);
+    void PaintCircleNow(int k);
+    void UpdateScrolling();
+    void Scroll(int bar, WPARAM request);
+
+    // Layout pixels at 96 per inch to this window's device pixels.
+    int Scaled(int value) const { return MulDiv(value, dpi_, LayoutPixelsPerInch); }
+    RECT ScaledRect(const TLayoutRect& rect) const;
+    TControlId IdOf(HWND control) const;
+
+    const TEdition& edition_;
+    TFormBehaviour behaviour_;
+    std::vector<TMetafile> pictures_;
+    HWND window_ = nullptr;
+    HWND client_ = nullptr;
+    std::array<HWND, WindowLayout.size()> controls_{};
+    std::array<int, WindowLayout.size()> fittedWidths_{}; // texts that fit themselves, in layout pixels
+    std::array<TColour, PictureCount> fieldColours_{};
+    std::array<TColour, PictureCount> circleColours_{};
+    std::array<HFONT, 6> fonts_{};
+    TAccessibility accessibility_;
+    HBRUSH faceBrush_ = nullptr;
+    HBRUSH windowBrush_ = nullptr;
+    HBRUSH silverBrush_ = nullptr;
+    int dpi_ = LayoutPixelsPerInch;
+    POINT scroll_{0, 0};
+};
+
+} // namespace nazwij::win32
