@@ -33,15 +33,6 @@ QString Announced(const TForm1& form)
     return announcement->text(QAccessible::Name);
 }
 
-TQuiz::TResults Marks(std::initializer_list<int> wrong)
-{
-    TQuiz::TResults results;
-    results.fill(1);
-    for (const int k : wrong)
-        results.at(k - 1) = 0;
-    return results;
-}
-
 // Clicks into each field in turn and types its answer, with the next-picture
 // button between them and the given pictures' answers spoilt; then presses
 // the check button.
