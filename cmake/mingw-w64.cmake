@@ -20,3 +20,5 @@ find_program(NAZWIJ_WINE wine)
 if(NAZWIJ_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${NAZWIJ_WINE})
 endif()
+# A release carries no symbols: smaller programs that load faster.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
