@@ -14,8 +14,11 @@ start_private_wine() {
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEARCH=win64
     trap 'stop_private_wine' EXIT
-    wineboot -i >/dev/null 2>&1
-    wineserver -w
+    # wineboot's own status says little; the prefix's registry says whether
+    # the prefix was made.
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+    [ -f "$WINEPREFIX/system.reg" ] || { echo "FAIL: wineboot made no Wine prefix in $WINEPREFIX" >&2; return 1; }
 }
 
 stop_private_wine() {
