@@ -72,14 +72,12 @@ done
 # lintian refuses nothing when run as root; it only says so on stderr.
 lintian --display-info "$package" >"$work/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.log" >"$work/tags" || true
-# hardening-no-fortify-functions names a program whose fortifiable calls
-# are all plain ones; the loop above has shown that each of them is one no
-# check can reach.
-if grep -E '^[EW]: |^I: [^ ]+ (hardening-[a-z-]+|binary-has-unneeded-section)' "$work/tags" |
-       grep -v ' hardening-no-fortify-functions '; then
+# The package overrides hardening-no-fortify-functions, as the loop above
+# has shown each plain fortifiable call to be one no check can reach; no
+# other tag of hardening or sections may be left.
+if grep -E '^[EW]: |^I: [^ ]+ (hardening-[a-z-]+|binary-has-unneeded-section)' "$work/tags"; then
     echo "lintian still finds the lines above in $(basename "$package")"
     status=1
 fi
-[ $status -eq 0 ] && echo "every program hardened and stripped as Debian's are; lintian finds no tag of hardening or sections but" \
-    "$(grep -c ' hardening-no-fortify-functions ' "$work/tags") of calls no check can reach"
+[ $status -eq 0 ] && echo "every program hardened and stripped as Debian's are; lintian finds no tag of hardening or sections"
 exit $status

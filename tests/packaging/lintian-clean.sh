@@ -34,15 +34,21 @@ notes_version=$(dpkg-parsechangelog -l "$work/root/usr/share/doc/nazwij/changelo
 # override may hide only the warning of the missing home page: the same
 # validation runs here, and anything else it reports fails. With a home
 # page there is nothing to override.
+# Besides, the package overrides hardening-no-fortify-functions, a false
+# alarm for programs with no call a check could reach (hardening-check.sh
+# shows their plain calls); nothing else may be overridden.
 override=$work/root/usr/share/lintian/overrides/nazwij
+fortify="nazwij: hardening-no-fortify-functions"
+overridden=$(grep -v '^#' "$override" 2>/dev/null | grep -vxF "$fortify" || true)
+grep -qxF "$fortify" "$override" 2>/dev/null || { echo "the package does not override $fortify"; status=1; }
 if [ -z "$(dpkg-deb --field "$package" Homepage)" ]; then
-    if [ -e "$override" ] && [ "$(grep -v '^#' "$override")" != "nazwij: appstream-metadata-validation-failed" ]; then
+    if [ -n "$overridden" ] && [ "$overridden" != "nazwij: appstream-metadata-validation-failed" ]; then
         echo "the lintian override overrides more than the missing home page:"; cat "$override"; status=1
     fi
     appstreamcli validate-tree --no-net "$work/root" >"$work/tree.log" 2>&1 || true
     others=$(grep -E '^ *[EW]: ' "$work/tree.log" | grep -vE '^ *W: [^ ]+: url-homepage-missing$' || true)
     [ -z "$others" ] || { echo "appstreamcli validate-tree reports more than the missing home page:"; cat "$work/tree.log"; status=1; }
-elif [ -e "$override" ]; then
+elif [ -n "$overridden" ]; then
     echo "the package has a home page, yet overrides lintian's metadata validation"; status=1
 fi
 
