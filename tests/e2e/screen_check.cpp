@@ -131,7 +131,10 @@ std::vector<TControl> Controls(const TEdition& edition, const TScale& scale)
     for (const TControlPlace& place : WindowLayout) {
         if (place.Kind == TControlKind::IndicatorRow)
             continue;
-        if (place.Kind == TControlKind::Text && ControlText(place, edition).empty())
+        // Texts of a glossary the edition does not show.
+        if (place.Kind == TControlKind::Text &&
+            (ControlText(place, edition).empty() ||
+             (place.Shown == TShownAtStart::WithGlossary && !ShownAtStart(place, edition))))
             continue;
         TControl control{std::string(place.Name), place.Kind, scale.Of(place.Rect(glossary))};
         if (place.Width == TLayoutWidth::FitsText) {
@@ -222,13 +225,17 @@ double MeanDifference(const QImage& a, const QImage& b, const QRect& rect, doubl
     return std::max({channels[0], channels[1], channels[2]});
 }
 
-// How many pixels of a rectangle have exactly this colour.
+// How many pixels of a rectangle are this colour, or within a sixth of the
+// way from it to the face: a thin stroke is never quite fully inked.
 int CountColour(const QImage& shot, const QRect& rect, QRgb colour)
 {
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(colour)) <= 40 && std::abs(qGreen(p) - qGreen(colour)) <= 40 &&
+                     std::abs(qBlue(p) - qBlue(colour)) <= 40;
+        }
     return count;
 }
 
