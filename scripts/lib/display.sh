@@ -1,5 +1,6 @@
-# Sourced by scripts that need an X server. start_private_display starts Xvfb
-# on a free display number, exports DISPLAY and stops the server on exit.
+# Sourced by scripts that need an X server. start_private_display [WxH] starts
+# Xvfb on a free display number with a screen of that size (1280x1024 unless
+# given), exports DISPLAY and stops the server on exit.
 #
 # Xvfb chooses the number itself (-displayfd): it takes the first one whose
 # sockets it can bind. A lock file in /tmp only shows the servers that share
@@ -11,7 +12,7 @@
 start_private_display() {
     local number_file tries number=
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     for tries in $(seq 1 200); do

@@ -1,17 +1,65 @@
-# Sourced by the end-to-end tests, scripts/screenshots and scripts/memcheck:
-# drives one program on a real X server with xdotool and reads its pixels with
-# ImageMagick. Needs DISPLAY, and EDITION_FACTS set to the edition_facts program;
-# the places of the controls come from layout_places, found next to it unless
-# LAYOUT_PLACES names it.
+# Sourced by the end-to-end tests, scripts/screenshots, scripts/compare-screenshots
+# and scripts/memcheck: drives one program on a real X server with xdotool and
+# reads its pixels with ImageMagick. Needs DISPLAY, and EDITION_FACTS set to
+# the edition_facts program; the places of the controls come from
+# layout_places, found next to it unless LAYOUT_PLACES names it.
+#
+# The same drive runs the Linux programs and the Windows programs under Wine
+# (NAZWIJ_E2E_PLATFORM=linux, the default, or wine): what differs between the
+# two is the handful of parameters that platform_parameters sets, and the
+# scenarios (scenarios.sh) are one table for both.
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
+# Wine's frame around a top-level window at each pixels-per-inch setting of
+# the prefix, as Wine 8 computes it: "LEFT TOP WIDTH HEIGHT", the client
+# area's offset from the outer rectangle and how much narrower and lower it
+# is. With no window manager Wine draws no frame, and the X window is the
+# client area alone, placed where the frame would leave it. The borders and
+# the caption grow with the resolution, but not in proportion.
+declare -gA WINE_FRAME=([96]="4 23 8 27" [120]="4 28 8 32" [144]="5 33 10 38" [192]="5 42 10 47")
+
+# The parameters of the platform the programs run on:
+#   LAUNCHER  what a program is started with
+#   FRAME     "LEFT TOP WIDTH HEIGHT" of the frame around the client area,
+#             which the X window is
+#   DPI       the pixels per inch the program lays itself out for (a Wine
+#             prefix's setting; NAZWIJ_E2E_DPI, 96 unless given)
+platform_parameters() {
+    DPI=${NAZWIJ_E2E_DPI:-96}
+    case ${NAZWIJ_E2E_PLATFORM:-linux} in
+        linux)
+            LAUNCHER=()
+            # No window manager, so no frame: the client area is the whole outer size.
+            FRAME="0 0 0 0"
+            [ "$DPI" -eq 96 ] || fail "the Linux programs are driven at 96 pixels per inch only"
+            ;;
+        wine)
+            command -v wine >/dev/null || fail "wine is not installed (scripts/setup installs it)"
+            [ -n "${WINEPREFIX:-}" ] || fail "WINEPREFIX is not set: the caller gives the tests a Wine prefix of their own"
+            # "wine prog.exe" keeps its process: the window's _NET_WM_PID is its
+            # pid, and its exit status is the program's.
+            LAUNCHER=(wine)
+            FRAME=${WINE_FRAME[$DPI]:-}
+            [ -n "$FRAME" ] || fail "no Wine frame is known at $DPI pixels per inch"
+            ;;
+        *) fail "NAZWIJ_E2E_PLATFORM is linux or wine, not '$NAZWIJ_E2E_PLATFORM'" ;;
+    esac
+}
+
+# A length of the layout at the platform's resolution, rounded to the
+# nearest pixel as the window layers scale each edge.
+scaled() {
+    echo $((($1 * DPI + 48) / 96))
+}
+
 require_display() {
     [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: these tests need an X server (scripts/test starts a private Xvfb)"
     xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on DISPLAY=$DISPLAY"
+    platform_parameters
     use_polish_keyboard
 }
 
@@ -85,10 +133,10 @@ load_facts() {
 # Starts a program and waits for its window: sets PROGRAM_PID and WINDOW.
 start_program() {
     local program=$1 tries
-    "$program" &
+    "${LAUNCHER[@]}" "$program" &
     PROGRAM_PID=$!
     WINDOW=""
-    for tries in $(seq 1 100); do
+    for tries in $(seq 1 200); do
         WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1) || true
         [ -n "$WINDOW" ] && break
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$program ended before its window showed"
@@ -113,8 +161,10 @@ expect_exit_status() {
     [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
 }
 
+# The window's title, and its client area's place and size: the edition's
+# place and the layout's outer size, scaled, less the platform's frame.
 check_window_place() {
-    local info x y width height title
+    local info x y width height title frame outer
     info=$(xwininfo -id "$WINDOW")
     x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
     y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
@@ -122,12 +172,13 @@ check_window_place() {
     height=$(sed -n 's/.*Height: *//p' <<<"$info")
     title=$(xdotool getwindowname "$WINDOW")
     [ "$title" = "$CAPTION" ] || fail "title '$title', expected '$CAPTION'"
-    [ "$x,$y" = "$LEFT,$TOP" ] || fail "window at $x,$y, expected $LEFT,$TOP"
-    # There is no window manager, so no frame: the client area is the whole outer size.
-    local outer
+    read -r -a frame <<<"$FRAME"
     read -r -a outer <<<"${RECT[Window]}"
-    [ "${width}x$height" = "${outer[0]}x${outer[1]}" ] ||
-        fail "window ${width}x$height, expected ${outer[0]}x${outer[1]}"
+    local want_x=$(($(scaled "$LEFT") + frame[0])) want_y=$(($(scaled "$TOP") + frame[1]))
+    local want_width=$(($(scaled "${outer[0]}") - frame[2])) want_height=$(($(scaled "${outer[1]}") - frame[3]))
+    [ "$x,$y" = "$want_x,$want_y" ] || fail "client area at $x,$y, expected $want_x,$want_y"
+    [ "${width}x$height" = "${want_width}x$want_height" ] ||
+        fail "client area ${width}x$height, expected ${want_width}x$want_height"
 }
 
 click_at() {
