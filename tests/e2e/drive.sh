@@ -28,11 +28,21 @@ declare -gA WINE_FRAME=([96]="4 23 8 27" [120]="4 28 8 32" [144]="5 33 10 38" [1
 #             which the X window is
 #   DPI       the pixels per inch the program lays itself out for (a Wine
 #             prefix's setting; NAZWIJ_E2E_DPI, 96 unless given)
+#   FIRST_KEY a key pressed once when the window shows, before anything is
+#             typed, or none: under Wine the first AltGr letter a program
+#             gets arrives without AltGr ("s" for "ś") when it is typed
+#             fast after the window shows, as xdotool types; an AltGr alone,
+#             which types nothing, goes first instead
+#   KEY_DELAY milliseconds between the keys xdotool types: under Wine, on a
+#             busy machine, an AltGr letter typed at Linux's pace sometimes
+#             loses its AltGr
 platform_parameters() {
     DPI=${NAZWIJ_E2E_DPI:-96}
     case ${NAZWIJ_E2E_PLATFORM:-linux} in
         linux)
             LAUNCHER=()
+            FIRST_KEY=
+            KEY_DELAY=15
             # No window manager, so no frame: the client area is the whole outer size.
             FRAME="0 0 0 0"
             [ "$DPI" -eq 96 ] || fail "the Linux programs are driven at 96 pixels per inch only"
@@ -43,6 +53,8 @@ platform_parameters() {
             # "wine prog.exe" keeps its process: the window's _NET_WM_PID is its
             # pid, and its exit status is the program's.
             LAUNCHER=(wine)
+            FIRST_KEY=ISO_Level3_Shift
+            KEY_DELAY=50
             FRAME=${WINE_FRAME[$DPI]:-}
             [ -n "$FRAME" ] || fail "no Wine frame is known at $DPI pixels per inch"
             ;;
@@ -143,6 +155,10 @@ start_program() {
         sleep 0.05
     done
     [ -n "$WINDOW" ] || fail "$program showed no window"
+    if [ -n "${FIRST_KEY:-}" ]; then
+        xdotool windowfocus --sync "$WINDOW"
+        xdotool key "$FIRST_KEY"
+    fi
 }
 
 # Waits for the program to end and checks its exit status.
@@ -189,7 +205,7 @@ click_at() {
 # letters there even when another window took the focus meanwhile.
 type_text() {
     xdotool windowfocus --sync "$WINDOW"
-    xdotool type --delay 15 "$1"
+    xdotool type --delay "${KEY_DELAY:-15}" "$1"
 }
 
 # Types the seven answers, one per picture, with the next-picture button

@@ -87,7 +87,7 @@ make_mistakes_round() {
 
 press_keys() {
     xdotool windowfocus --sync "$WINDOW"
-    xdotool key --delay 15 "$@"
+    xdotool key --delay "${KEY_DELAY:-15}" "$@"
 }
 
 # Types the words into fields 1..n, clicking into field 1 first, the
