@@ -28,11 +28,10 @@ declare -gA WINE_FRAME=([96]="4 23 8 27" [120]="4 28 8 32" [144]="5 33 10 38" [1
 #             which the X window is
 #   DPI       the pixels per inch the program lays itself out for (a Wine
 #             prefix's setting; NAZWIJ_E2E_DPI, 96 unless given)
-#   FIRST_KEY a key pressed once when the window shows, before anything is
-#             typed, or none: under Wine the first AltGr letter a program
-#             gets arrives without AltGr ("s" for "ś") when it is typed
-#             fast after the window shows, as xdotool types; an AltGr alone,
-#             which types nothing, goes first instead
+#   FIRST_KEYS keys pressed once when the window shows, before anything is
+#             typed, or none: under Wine the first AltGr letter a new
+#             program gets sometimes arrives without AltGr ("s" for "ś");
+#             a plain letter typed and taken back at once goes first instead
 #   KEY_DELAY milliseconds between the keys xdotool types: under Wine, on a
 #             busy machine, an AltGr letter typed at Linux's pace sometimes
 #             loses its AltGr
@@ -41,7 +40,7 @@ platform_parameters() {
     case ${NAZWIJ_E2E_PLATFORM:-linux} in
         linux)
             LAUNCHER=()
-            FIRST_KEY=
+            FIRST_KEYS=()
             KEY_DELAY=15
             # No window manager, so no frame: the client area is the whole outer size.
             FRAME="0 0 0 0"
@@ -53,7 +52,7 @@ platform_parameters() {
             # "wine prog.exe" keeps its process: the window's _NET_WM_PID is its
             # pid, and its exit status is the program's.
             LAUNCHER=(wine)
-            FIRST_KEY=ISO_Level3_Shift
+            FIRST_KEYS=(x BackSpace)
             KEY_DELAY=50
             FRAME=${WINE_FRAME[$DPI]:-}
             [ -n "$FRAME" ] || fail "no Wine frame is known at $DPI pixels per inch"
@@ -155,9 +154,9 @@ start_program() {
         sleep 0.05
     done
     [ -n "$WINDOW" ] || fail "$program showed no window"
-    if [ -n "${FIRST_KEY:-}" ]; then
+    if [ -n "${FIRST_KEYS[*]:-}" ]; then
         xdotool windowfocus --sync "$WINDOW"
-        xdotool key "$FIRST_KEY"
+        xdotool key --delay "${KEY_DELAY:-15}" "${FIRST_KEYS[@]}"
     fi
 }
 
