@@ -19,6 +19,10 @@ start_private_wine() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
     [ -f "$WINEPREFIX/system.reg" ] || { echo "FAIL: wineboot made no Wine prefix in $WINEPREFIX" >&2; return 1; }
+    # One server for the whole run: left to itself it ends a few seconds
+    # after its last program, and a program of a parallel test that starts
+    # just then loses it ("recvmsg: Connection reset by peer").
+    wineserver -p
 }
 
 stop_private_wine() {
