@@ -23,6 +23,10 @@ start_private_wine() {
     # after its last program, and a program of a parallel test that starts
     # just then loses it ("recvmsg: Connection reset by peer").
     wineserver -p
+    # The prefix's own processes (services, explorer) start with the first
+    # program and stay with the server; started here, they hold no test's
+    # output open, which a test's runner would wait on to the end.
+    wineboot </dev/null >/dev/null 2>&1 || true
 }
 
 stop_private_wine() {
