@@ -33,12 +33,12 @@ enum class TFontRole {
 // have the same widths everywhere.
 inline constexpr std::string_view FontFamily = "Liberation Sans";
 
-struct TFontSpec {
+struct TFontStyle {
     int PixelSize = 0; // character height in pixels at 96 pixels per inch
     bool Bold = false;
 };
 
-constexpr TFontSpec FontSpec(TFontRole role)
+constexpr TFontStyle FontStyle(TFontRole role)
 {
     switch (role) {
     case TFontRole::Default: return {11, false};

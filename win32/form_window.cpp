@@ -45,9 +45,9 @@ std::wstring WindowText(HWND window)
 
 HFONT MakeFont(TFontRole role, int dpi)
 {
-    const TFontSpec spec = FontSpec(role);
+    const TFontStyle style = FontStyle(role);
     const std::wstring face(FontFamily.begin(), FontFamily.end());
-    return CreateFontW(-MulDiv(spec.PixelSize, dpi, LayoutPixelsPerInch), 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL,
+    return CreateFontW(-MulDiv(style.PixelSize, dpi, LayoutPixelsPerInch), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL,
                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
                        ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
@@ -122,7 +122,7 @@ struct TTextSteps {
 TTextSteps LayOut(const std::wstring& text, TFontRole role, double pixelSize)
 {
     int overhang = 0;
-    const std::vector<int> advances = DesignAdvances().Advances(text, FontSpec(role).Bold, &overhang);
+    const std::vector<int> advances = DesignAdvances().Advances(text, FontStyle(role).Bold, &overhang);
     TTextSteps laid;
     laid.Steps.reserve(advances.size());
     const double scale = pixelSize / TDesignAdvances::UnitsPerEm;
@@ -296,7 +296,7 @@ void TForm1::CreateControls()
         case TControlKind::Text:
             control = CreateWindowExW(0, TextClass, text.c_str(), style, 0, 0, 0, 0, client_, menu, instance, this);
             if (place.Width == TLayoutWidth::FitsText && !text.empty()) {
-                const TTextSteps laid = LayOut(text, place.Font, FontSpec(place.Font).PixelSize);
+                const TTextSteps laid = LayOut(text, place.Font, FontStyle(place.Font).PixelSize);
                 fittedWidths_[id] = FittedTextWidth(laid.Advance, laid.InkRight);
             }
             break;
@@ -502,7 +502,7 @@ void TForm1::PaintText(HWND text)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColourRef(place.Ink.value_or(TColour::clWindowText)));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    const TTextSteps laid = LayOut(words, place.Font, FontSpec(place.Font).PixelSize * dpi_ / 96.0);
+    const TTextSteps laid = LayOut(words, place.Font, FontStyle(place.Font).PixelSize * dpi_ / 96.0);
     ExtTextOutW(dc, 0, 0, 0, nullptr, words.c_str(), static_cast<UINT>(words.size()),
                 laid.Steps.empty() ? nullptr : laid.Steps.data());
     SelectObject(dc, old);

@@ -15,9 +15,9 @@ QFont FontFor(TFontRole role)
     font.setHintingPreference(QFont::PreferVerticalHinting);
     // A pixel size keeps the character height exact whatever the screen's
     // logical resolution; Qt scales it for high-DPI screens.
-    const TFontSpec spec = FontSpec(role);
-    font.setPixelSize(spec.PixelSize);
-    if (spec.Bold)
+    const TFontStyle style = FontStyle(role);
+    font.setPixelSize(style.PixelSize);
+    if (style.Bold)
         font.setBold(true);
     return font;
 }

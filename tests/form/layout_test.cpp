@@ -92,8 +92,8 @@ TEST(FormLayout, FontsHaveTheDesignsHeightsAndWeights)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.Role));
-        EXPECT_EQ(FontSpec(row.Role).PixelSize, row.PixelSize);
-        EXPECT_EQ(FontSpec(row.Role).Bold, row.Bold);
+        EXPECT_EQ(FontStyle(row.Role).PixelSize, row.PixelSize);
+        EXPECT_EQ(FontStyle(row.Role).Bold, row.Bold);
     }
     EXPECT_EQ(FontFamily, "Liberation Sans");
 }
