@@ -38,9 +38,13 @@ stop_private_wine() {
 }
 
 # Sets the prefix's pixels per inch (96 unless given), as a Windows user's
-# display scaling does.
+# display scaling does. The registry lives in the run's one server, so the
+# next program to start reads the new value: there is nothing to wait for
+# (waiting for that server to end would wait for the end of the run).
 set_wine_dpi() {
-    local dpi=${1:-96}
+    local dpi=${1:-96} shown
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    wineserver -w
+    shown=$(wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null | tr -d '\r' |
+            awk '$1 == "LogPixels" { print $3 }')
+    [ "$((shown))" -eq "$dpi" ] || { echo "FAIL: the prefix's LogPixels is ${shown:-unset}, not $dpi" >&2; return 1; }
 }
