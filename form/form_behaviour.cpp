@@ -15,15 +15,6 @@ constexpr TControlId Label1 = ControlId("Label1");
 constexpr TControlId Label2 = ControlId("Label2");
 constexpr TControlId LabelDoskonale = ControlId("LabelDoskonale");
 
-// The first control in tab order, which has the focus when the window shows.
-constexpr TControlId FirstInTabOrder()
-{
-    for (TControlId id = 0; id < WindowLayout.size(); ++id)
-        if (WindowLayout[id].TabStop == 0)
-            return id;
-    throw "no control is first in tab order";
-}
-
 } // namespace
 
 TFormBehaviour::TFormBehaviour(const TEdition& edition) : edition_(edition), quiz_(edition.AnswerTexts()) {}
@@ -64,7 +55,7 @@ TFormChanges TFormBehaviour::Start() const
     }
     AppendEffects(quiz_.Start(), changes);
     changes.push_back(SetDescription{IndicatorRowId, UncheckedDescription()});
-    changes.push_back(MoveFocus{FirstInTabOrder()});
+    changes.push_back(MoveFocus{TabOrder.front()});
     return changes;
 }
 

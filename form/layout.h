@@ -342,6 +342,40 @@ constexpr TControlId EditId(int k)
     return ControlId(EditNames.at(k - 1));
 }
 
+namespace layout_detail {
+
+constexpr std::size_t TabStopCount()
+{
+    std::size_t count = 0;
+    for (const TControlPlace& place : WindowLayout)
+        count += place.TabStop != NoTabStop ? 1 : 0;
+    return count;
+}
+
+// Tab stop n is taken by exactly one control, for every n below the count;
+// a gap or a stop taken twice stops the build.
+constexpr std::array<TControlId, TabStopCount()> MakeTabOrder()
+{
+    std::array<TControlId, TabStopCount()> order{};
+    for (std::size_t stop = 0; stop < order.size(); ++stop) {
+        std::size_t found = 0;
+        for (TControlId id = 0; id < WindowLayout.size(); ++id)
+            if (WindowLayout[id].TabStop == static_cast<int>(stop)) {
+                order[stop] = id;
+                ++found;
+            }
+        if (found != 1)
+            throw "each tab stop is taken by exactly one control";
+    }
+    return order;
+}
+
+} // namespace layout_detail
+
+// The controls that take the focus, in the order Tab moves it; the first has
+// the focus when the window shows.
+inline constexpr auto TabOrder = layout_detail::MakeTabOrder();
+
 // The text a control shows in an edition; empty for those that show none.
 constexpr std::u32string_view ControlText(const TControlPlace& place, const TEdition& edition)
 {

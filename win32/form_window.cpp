@@ -323,14 +323,8 @@ void TForm1::CreateControls()
 
     // Tab order is the order of the windows below the client: the tab stops
     // go first, in the layout's order.
-    std::vector<TControlId> tabOrder;
-    for (TControlId id = 0; id < WindowLayout.size(); ++id)
-        if (WindowLayout[id].TabStop != NoTabStop)
-            tabOrder.push_back(id);
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](TControlId a, TControlId b) { return WindowLayout[a].TabStop < WindowLayout[b].TabStop; });
     HWND after = HWND_TOP;
-    for (TControlId id : tabOrder) {
+    for (TControlId id : TabOrder) {
         SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = controls_[id];
     }

@@ -108,14 +108,8 @@ void TForm1::CreateControls(std::vector<TMetafile> pictures)
             connect(static_cast<TFormButton*>(control), &QAbstractButton::clicked, this, [this, id] { Press(id); });
     }
 
-    std::vector<TControlId> tabOrder;
-    for (TControlId id = 0; id < WindowLayout.size(); ++id)
-        if (WindowLayout[id].TabStop != NoTabStop)
-            tabOrder.push_back(id);
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](TControlId a, TControlId b) { return WindowLayout[a].TabStop < WindowLayout[b].TabStop; });
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(controls_.at(tabOrder[i - 1]), controls_.at(tabOrder[i]));
+    for (std::size_t i = 1; i < TabOrder.size(); ++i)
+        setTabOrder(controls_.at(TabOrder[i - 1]), controls_.at(TabOrder[i]));
 }
 
 QWidget* TForm1::CreateControl(const TControlPlace& place, std::vector<TMetafile>& pictures)

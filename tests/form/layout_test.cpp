@@ -156,6 +156,16 @@ TEST(FormLayout, PicturesAndFieldsAreNumberedNamedAndOrdered)
     EXPECT_EQ(stops, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
+TEST(FormLayout, TabMovesThroughTheFieldsThenTheButtons)
+{
+    std::vector<std::string_view> names;
+    for (TControlId id : TabOrder)
+        names.push_back(WindowLayout[id].Name);
+    EXPECT_EQ(names, (std::vector<std::string_view>{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                                    "ButtonNastepny", "ButtonWyczysc", "ButtonZakoncz",
+                                                    "ButtonSprawdz"}));
+}
+
 TEST(FormLayout, APictureSitsCentredInItsBoxWithTheOddPixelRightAndBelow)
 {
     struct {
