@@ -164,9 +164,16 @@ TKeyModifiers HeldModifiers()
     return held;
 }
 
+// The object that a window of this file's classes belongs to: given to
+// CreateWindowExW, kept in the window's user data from WM_NCCREATE on, and
+// null for the few messages that come before it.
 template <class T>
-T* Owner(HWND window)
+T* Owner(HWND window, UINT message, LPARAM lParam)
 {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
     return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
@@ -517,12 +524,10 @@ void TForm1::PaintPicture(HWND box)
 
 LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        Owner<TForm1>(window)->window_ = window;
-    }
-    if (TForm1* form = Owner<TForm1>(window))
+    TForm1* form = Owner<TForm1>(window, message, lParam);
+    if (message == WM_NCCREATE && form)
+        form->window_ = window;
+    if (form)
         return form->OnFormMessage(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -562,11 +567,7 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK TForm1::ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    if (TForm1* form = Owner<TForm1>(window); form && form->client_ == window)
+    if (TForm1* form = Owner<TForm1>(window, message, lParam); form && form->client_ == window)
         return form->OnClientMessage(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -609,11 +610,7 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    TForm1* form = Owner<TForm1>(window);
+    TForm1* form = Owner<TForm1>(window, message, lParam);
     switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
