@@ -1,20 +1,13 @@
 // The entry point of one Windows program; the build names its edition.
-#include "editions.h"
 #include "form_window.h"
 #include "pictures.h"
+#include "program_edition.h"
 #include "text.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#ifndef NAZWIJ_EDITION_KEY
-#error "NAZWIJ_EDITION_KEY names the edition this program is built with"
-#endif
-
 namespace {
-
-static_assert(nazwij::IsEditionKey(NAZWIJ_EDITION_KEY), "NAZWIJ_EDITION_KEY is not the key of an edition");
-constexpr const nazwij::TEdition* edition = nazwij::EditionForKey(NAZWIJ_EDITION_KEY);
 
 // Picture k is the program's resource PICTURE<k>, made from
 // assets/<key>/<k>-<word>.svg.
@@ -32,7 +25,7 @@ std::vector<std::uint8_t> ResourcePicture(int k)
 
 void ShowStartFailure(const std::wstring& text)
 {
-    MessageBoxW(nullptr, text.c_str(), nazwij::win32::Wide(edition->Caption).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, text.c_str(), nazwij::win32::Wide(nazwij::ProgramEdition.Caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -50,7 +43,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
         return 1;
     }
     const std::unique_ptr<nazwij::win32::TForm1> form =
-        nazwij::win32::TForm1::Create(*edition, std::move(read.Pictures));
+        nazwij::win32::TForm1::Create(nazwij::ProgramEdition, std::move(read.Pictures));
     if (!form)
         return 1;
     form->ShowAtStart(showCommand);

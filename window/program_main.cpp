@@ -1,19 +1,13 @@
 // The entry point of one program; the build names its edition.
-#include "editions.h"
 #include "program.h"
+#include "program_edition.h"
 #include "resources.h"
 
 #include <QApplication>
 
 #include <unistd.h>
 
-#ifndef NAZWIJ_EDITION_KEY
-#error "NAZWIJ_EDITION_KEY names the edition this program is built with"
-#endif
-
 namespace {
-static_assert(nazwij::IsEditionKey(NAZWIJ_EDITION_KEY), "NAZWIJ_EDITION_KEY is not the key of an edition");
-constexpr const nazwij::TEdition* edition = nazwij::EditionForKey(NAZWIJ_EDITION_KEY);
 
 QtMessageHandler printMessage = nullptr;
 
@@ -33,5 +27,5 @@ int main(int argc, char* argv[])
     nazwij::ChoosePlatform();
     QApplication application(argc, argv);
     nazwij::PrepareApplication(application);
-    return nazwij::RunProgram(application, *edition, nazwij::ResourcePictures(edition->Pictures));
+    return nazwij::RunProgram(application, nazwij::ProgramEdition, nazwij::ResourcePictures(nazwij::ProgramEdition.Pictures));
 }
