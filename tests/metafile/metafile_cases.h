@@ -803,4 +803,35 @@ inline std::vector<TGoodCase> GoodCases()
     };
 }
 
+// The players' pen widths: a horizontal line across a window of 1000 x 800
+// units, drawn at 100 x 80 pixels times Scale, paints ExpectedRows rows in
+// one column across it.
+struct TLineWidthCase {
+    const char* Name;
+    std::int16_t PenWidth;
+    int Scale;
+    int ExpectedRows;
+};
+
+inline constexpr TLineWidthCase LineWidthCases[] = {
+    {"width_0_at_scale_1", 0, 1, 1},
+    {"width_0_at_scale_3", 0, 3, 1},
+    {"width_0_at_scale_5", 0, 5, 1},
+    {"width_below_a_pixel_drawn_one_pixel", 1, 1, 1},
+    {"width_20_at_scale_1_is_two_pixels", 20, 1, 3},
+    {"width_20_at_scale_3_is_six_pixels", 20, 3, 7},
+};
+
+// A black line of the case's pen width across the middle of a pixel row at
+// scales 1, 3 and 5 (y = 405).
+inline TBytes HorizontalLine(std::int16_t penWidth)
+{
+    TMetafileWriter writer(0, 0, 1000, 800, 1000);
+    writer.SetWindowExt(1000, 800);
+    writer.SelectObject(writer.CreatePenIndirect(wmf::PenSolid, penWidth, {0, 0, 0}));
+    const TPoint16 line[] = {{100, 405}, {900, 405}};
+    writer.Polyline(line);
+    return writer.Finish();
+}
+
 } // namespace nazwij::test

@@ -145,26 +145,13 @@ TEST(MetafilePlayer, PolyPolygonRingsCutHoles)
     EXPECT_EQ(image.pixelColor(50, 50), Background);
 }
 
-struct TLineWidthCase {
-    const char* Name;
-    std::int16_t PenWidth;
-    int Scale;
-    int ExpectedRows; // painted rows in one column across the line
-};
-
 class LineWidth : public ::testing::TestWithParam<TLineWidthCase> {};
 
 TEST_P(LineWidth, PaintsTheExpectedRows)
 {
     const auto& row = GetParam();
-    TMetafileWriter writer(0, 0, 1000, 800, 1000);
-    writer.SetWindowExt(1000, 800);
-    writer.SelectObject(writer.CreatePenIndirect(wmf::PenSolid, row.PenWidth, {0, 0, 0}));
-    // At scales 1, 3 and 5, y = 405 lands on the middle of a pixel row.
-    const TPoint16 line[] = {{100, 405}, {900, 405}};
-    writer.Polyline(line);
     const QSize size(100 * row.Scale, 80 * row.Scale);
-    const QImage image = Render(writer.Finish(), size, QRectF(QPointF(0, 0), size));
+    const QImage image = Render(HorizontalLine(row.PenWidth), size, QRectF(QPointF(0, 0), size));
     int painted = 0;
     for (int y = 0; y < image.height(); ++y)
         if (image.pixelColor(50 * row.Scale, y) != Background)
@@ -172,12 +159,7 @@ TEST_P(LineWidth, PaintsTheExpectedRows)
     EXPECT_EQ(painted, row.ExpectedRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LineWidth,
-                         ::testing::Values(TLineWidthCase{"width_0_at_scale_1", 0, 1, 1},
-                                           TLineWidthCase{"width_0_at_scale_3", 0, 3, 1},
-                                           TLineWidthCase{"width_0_at_scale_5", 0, 5, 1},
-                                           TLineWidthCase{"width_below_a_pixel_drawn_one_pixel", 1, 1, 1},
-                                           TLineWidthCase{"width_20_at_scale_1_is_two_pixels", 20, 1, 3}),
+INSTANTIATE_TEST_SUITE_P(Table, LineWidth, ::testing::ValuesIn(LineWidthCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MetafilePlayer, DrawsAtDeviceResolutionOnAHighDensityImage)

@@ -208,25 +208,12 @@ TEST(RasterPlayer, PolyPolygonRingsCutHolesAndAreEachOutlinedAllRound)
     EXPECT_EQ(image.Pixel(40, 50), Blue);
 }
 
-struct TLineWidthCase {
-    const char* Name;
-    std::int16_t PenWidth;
-    int Scale;
-    int ExpectedRows; // painted rows in one column across the line
-};
-
 class RasterLineWidth : public ::testing::TestWithParam<TLineWidthCase> {};
 
 TEST_P(RasterLineWidth, PaintsTheExpectedRows)
 {
     const auto& row = GetParam();
-    TMetafileWriter writer(0, 0, 1000, 800, 1000);
-    writer.SetWindowExt(1000, 800);
-    writer.SelectObject(writer.CreatePenIndirect(wmf::PenSolid, row.PenWidth, {0, 0, 0}));
-    // At scales 1, 3 and 5, y = 405 lands on the middle of a pixel row.
-    const TPoint16 line[] = {{100, 405}, {900, 405}};
-    writer.Polyline(line);
-    const TRasterImage image = Render(writer.Finish(), 100, 80, {0, 0, 100, 80}, row.Scale);
+    const TRasterImage image = Render(HorizontalLine(row.PenWidth), 100, 80, {0, 0, 100, 80}, row.Scale);
     int painted = 0;
     bool fullRow = false;
     for (int y = 0; y < image.Height(); ++y) {
@@ -237,13 +224,7 @@ TEST_P(RasterLineWidth, PaintsTheExpectedRows)
     EXPECT_TRUE(fullRow) << "no row is drawn in the pen's full colour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RasterLineWidth,
-                         ::testing::Values(TLineWidthCase{"width_0_at_scale_1", 0, 1, 1},
-                                           TLineWidthCase{"width_0_at_scale_3", 0, 3, 1},
-                                           TLineWidthCase{"width_0_at_scale_5", 0, 5, 1},
-                                           TLineWidthCase{"width_below_a_pixel_drawn_one_pixel", 1, 1, 1},
-                                           TLineWidthCase{"width_20_at_scale_1_is_two_pixels", 20, 1, 3},
-                                           TLineWidthCase{"width_20_at_scale_3_is_six_pixels", 20, 3, 7}),
+INSTANTIATE_TEST_SUITE_P(Table, RasterLineWidth, ::testing::ValuesIn(LineWidthCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A pen 12 pixels wide along (20, 40) -> (60, 40) -> (60, 70): every pixel
