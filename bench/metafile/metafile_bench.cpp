@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -154,15 +155,31 @@ BENCHMARK_CAPTURE(Read, realistic, Picture);
 BENCHMARK_CAPTURE(Read, heaviest_built_in, Heaviest);
 BENCHMARK_CAPTURE(Read, worst_accepted, WorstAccepted)->Unit(benchmark::kMicrosecond);
 
+// The picture read, or nothing when the reader refuses it, which ends the
+// benchmark with an error.
+std::optional<nazwij::TMetafile> ReadOrSkip(benchmark::State& state, const std::vector<std::uint8_t>& bytes)
+{
+    auto read = nazwij::TMetafile::Read(bytes);
+    if (!read.Ok()) {
+        state.SkipWithError("the picture is refused");
+        return std::nullopt;
+    }
+    return read.TakeValue();
+}
+
+void CountDrawing(benchmark::State& state, const nazwij::TMetafile& metafile)
+{
+    state.counters["shapes"] = static_cast<double>(metafile.Shapes().size());
+    state.counters["points"] = static_cast<double>(metafile.Points().size());
+}
+
 void Play(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)())
 {
     const double ratio = static_cast<double>(state.range(0));
-    auto read = nazwij::TMetafile::Read(picture());
-    if (!read.Ok()) {
-        state.SkipWithError("the picture is refused");
+    const auto read = ReadOrSkip(state, picture());
+    if (!read)
         return;
-    }
-    const auto metafile = read.TakeValue();
+    const nazwij::TMetafile& metafile = *read;
     const auto size = metafile.NaturalSize(96);
     QImage image(QSize(size.Width, size.Height) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -171,19 +188,16 @@ void Play(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)()
         QPainter painter(&image);
         nazwij::PlayMetafile(metafile, painter, QRectF(0, 0, size.Width, size.Height));
     }
-    state.counters["shapes"] = static_cast<double>(metafile.Shapes().size());
-    state.counters["points"] = static_cast<double>(metafile.Points().size());
+    CountDrawing(state, metafile);
 }
 // The software player, onto the window's face, at the given device scale.
 void PlayRaster(benchmark::State& state, const std::vector<std::uint8_t>& (*picture)())
 {
     const double scale = static_cast<double>(state.range(0));
-    auto read = nazwij::TMetafile::Read(picture());
-    if (!read.Ok()) {
-        state.SkipWithError("the picture is refused");
+    const auto read = ReadOrSkip(state, picture());
+    if (!read)
         return;
-    }
-    const auto metafile = read.TakeValue();
+    const nazwij::TMetafile& metafile = *read;
     const auto size = metafile.NaturalSize(96);
     nazwij::TRasterImage image(static_cast<int>(size.Width * scale), static_cast<int>(size.Height * scale));
     const nazwij::TTargetRect target{0, 0, double(size.Width), double(size.Height)};
@@ -192,8 +206,7 @@ void PlayRaster(benchmark::State& state, const std::vector<std::uint8_t>& (*pict
         nazwij::PlayMetafile(metafile, image, target, scale, {0, 0, double(size.Width), double(size.Height)});
         benchmark::DoNotOptimize(image.Bytes().data());
     }
-    state.counters["shapes"] = static_cast<double>(metafile.Shapes().size());
-    state.counters["points"] = static_cast<double>(metafile.Points().size());
+    CountDrawing(state, metafile);
 }
 
 // Device pixel ratio 1 (an ordinary screen), 2 (a high-density one) and 4
