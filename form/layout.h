@@ -9,6 +9,7 @@
 #include "editions.h"
 #include "quiz_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -162,10 +163,17 @@ constexpr int FittedTextWidth(int advance, int inkRight)
 }
 
 // The client size that gives the window its outer size once a frame of
-// this size (the frame's width and height together) is around it.
-constexpr TLayoutSize ClientSizeInFrame(TLayoutSize frame)
+// this size (the frame's width and height together) is around it, but never
+// less than the controls' extent: a frame thicker than the window's outer
+// size allows for (a modern title bar, a large caption font) makes the
+// window that much larger instead of opening with scroll bars. The outer
+// size and the extent are given at the window's resolution; at 96 pixels
+// per inch they are the layout's own.
+constexpr TLayoutSize ClientSizeInFrame(TLayoutSize frame,
+                                        TLayoutSize outer = {WindowOuterRect.Width, WindowOuterRect.Height},
+                                        TLayoutSize extent = {ControlsRect.Width, ControlsRect.Height})
 {
-    return {WindowOuterRect.Width - frame.Width, WindowOuterRect.Height - frame.Height};
+    return {std::max(outer.Width - frame.Width, extent.Width), std::max(outer.Height - frame.Height, extent.Height)};
 }
 
 // Where a picture of this natural size sits inside a picture box of this

@@ -199,9 +199,22 @@ TEST(FormLayout, CirclesAndColoursOfTheWindow)
 
 TEST(FormLayout, SizesOfTheWindowAndOfTextsThatFitThemselves)
 {
-    // A frame of 8 x 27 pixels leaves the client area 536 x 363.
-    EXPECT_EQ(ClientSizeInFrame({8, 27}), (TLayoutSize{536, 363}));
-    EXPECT_EQ(ClientSizeInFrame({0, 0}), (TLayoutSize{544, 390}));
+    // The window is 544 x 390 with its frame: a frame of 8 x 27 pixels leaves
+    // the client area 536 x 363. A frame too thick for that to hold the
+    // controls' 516 x 358 leaves them exactly that, so no scroll bar shows.
+    const struct {
+        TLayoutSize Frame, Client;
+    } frames[] = {
+        {{8, 27}, {536, 363}}, {{0, 0}, {544, 390}},  {{28, 32}, {516, 358}},
+        {{8, 34}, {536, 358}}, {{16, 39}, {528, 358}}, {{40, 60}, {516, 358}},
+    };
+    for (const auto& row : frames) {
+        SCOPED_TRACE(std::to_string(row.Frame.Width) + " x " + std::to_string(row.Frame.Height));
+        EXPECT_EQ(ClientSizeInFrame(row.Frame), row.Client);
+    }
+    // At 120 pixels per inch a window layer gives the scaled sizes.
+    EXPECT_EQ(ClientSizeInFrame({8, 32}, {680, 488}, {645, 448}), (TLayoutSize{672, 456}));
+    EXPECT_EQ(ClientSizeInFrame({8, 44}, {680, 488}, {645, 448}), (TLayoutSize{672, 448}));
     // The last letter's ink may reach past the advance.
     EXPECT_EQ(FittedTextWidth(200, 198), 200);
     EXPECT_EQ(FittedTextWidth(200, 199), 200);
