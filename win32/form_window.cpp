@@ -43,6 +43,10 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+// The window takes its scroll bars when it needs them (ShowScrollBar adds
+// the styles), so that its client rectangle at creation is the frame's alone.
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW;
+
 HFONT MakeFont(TFontRole role, int dpi)
 {
     const TFontStyle style = FontStyle(role);
@@ -235,8 +239,8 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
 
     dpi_ = static_cast<int>(GetDpiForSystem());
     const std::wstring caption = Wide(edition.Caption);
-    window_ = CreateWindowExW(0, FormClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
-                              Scaled(edition.WindowLeft), Scaled(edition.WindowTop), Scaled(WindowOuterRect.Width),
+    window_ = CreateWindowExW(0, FormClass, caption.c_str(), FormStyle, Scaled(edition.WindowLeft),
+                              Scaled(edition.WindowTop), Scaled(WindowOuterRect.Width),
                               Scaled(WindowOuterRect.Height), nullptr, nullptr, instance, this);
     if (!window_)
         return;
@@ -244,11 +248,29 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     client_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                               Scaled(ControlsRect.Width), Scaled(ControlsRect.Height), window_, nullptr, instance,
                               this);
+    FitOuterSizeToFrame();
     MakeFonts();
     CreateControls();
     PlaceControls();
     UpdateScrolling();
     ApplyChanges(behaviour_.Start());
+}
+
+void TForm1::FitOuterSizeToFrame()
+{
+    // The frame is measured on the window itself: what
+    // AdjustWindowRectExForDpi reports is not always what the window gets
+    // (under Wine 10, above 96 pixels per inch, its title bar is lower).
+    RECT outer{}, client{};
+    if (!GetWindowRect(window_, &outer) || !GetClientRect(window_, &client))
+        return;
+    const TLayoutSize frame{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+    const TLayoutSize fitted =
+        ClientSizeInFrame(frame, {Scaled(WindowOuterRect.Width), Scaled(WindowOuterRect.Height)},
+                          {Scaled(ControlsRect.Width), Scaled(ControlsRect.Height)});
+    if (fitted.Width != client.right || fitted.Height != client.bottom)
+        SetWindowPos(window_, nullptr, 0, 0, fitted.Width + frame.Width, fitted.Height + frame.Height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TForm1::~TForm1()

@@ -60,6 +60,9 @@ private:
     void Press(TControlId button);
     void ApplyChanges(const TFormChanges& changes);
     void PaintCircleNow(int k);
+    // Makes the window just large enough, where its frame is thicker than
+    // the outer size allows for, that the controls need no scroll bars.
+    void FitOuterSizeToFrame();
     void UpdateScrolling();
     void Scroll(int bar, WPARAM request);
 
