@@ -14,18 +14,17 @@ fail() {
     exit 1
 }
 
-# Wine's frame around a top-level window at each pixels-per-inch setting of
-# the prefix, as Wine 8 computes it: "LEFT TOP WIDTH HEIGHT", the client
-# area's offset from the outer rectangle and how much narrower and lower it
-# is. With no window manager Wine draws no frame, and the X window is the
-# client area alone, placed where the frame would leave it. The borders and
-# the caption grow with the resolution, but not in proportion.
-declare -gA WINE_FRAME=([96]="4 23 8 27" [120]="4 28 8 32" [144]="5 33 10 38" [192]="5 42 10 47")
-
 # The parameters of the platform the programs run on:
 #   LAUNCHER  what a program is started with
 #   FRAME     "LEFT TOP WIDTH HEIGHT" of the frame around the client area,
-#             which the X window is
+#             which the X window is: the client area's offset from the outer
+#             rectangle and how much narrower and lower it is. With no window
+#             manager Linux has none, and Wine draws none either but places
+#             the X window where its frame would leave the client area. Each
+#             Wine release has a frame of its own (Wine 8's is 8 x 27 at 96
+#             per inch, Wine 10's title bar is taller), which the Windows
+#             tests measure on the program's window (NAZWIJ_WINDOW_FRAME);
+#             empty until then
 #   DPI       the pixels per inch the program lays itself out for (a Wine
 #             prefix's setting; NAZWIJ_E2E_DPI, 96 unless given)
 #   FIRST_KEYS keys pressed once when the window shows, before anything is
@@ -54,8 +53,10 @@ platform_parameters() {
             LAUNCHER=(wine)
             FIRST_KEYS=(x BackSpace)
             KEY_DELAY=50
-            FRAME=${WINE_FRAME[$DPI]:-}
-            [ -n "$FRAME" ] || fail "no Wine frame is known at $DPI pixels per inch"
+            [ -n "${NAZWIJ_WINDOW_FRAME:-}" ] ||
+                fail "NAZWIJ_WINDOW_FRAME is not set: the Windows tests give the program that measures Wine's frame"
+            # Measured on the program's window once it shows.
+            FRAME=
             ;;
         *) fail "NAZWIJ_E2E_PLATFORM is linux or wine, not '$NAZWIJ_E2E_PLATFORM'" ;;
     esac
@@ -177,9 +178,11 @@ expect_exit_status() {
 }
 
 # The window's title, and its client area's place and size: the edition's
-# place and the layout's outer size, scaled, less the platform's frame.
+# place and the layout's outer size, scaled, less the platform's frame; but
+# never less than the controls' extent, for which a thicker frame makes the
+# window larger.
 check_window_place() {
-    local info x y width height title frame outer
+    local info x y width height title frame outer extent
     info=$(xwininfo -id "$WINDOW")
     x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
     y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
@@ -187,10 +190,21 @@ check_window_place() {
     height=$(sed -n 's/.*Height: *//p' <<<"$info")
     title=$(xdotool getwindowname "$WINDOW")
     [ "$title" = "$CAPTION" ] || fail "title '$title', expected '$CAPTION'"
-    read -r -a frame <<<"$FRAME"
+    frame=$FRAME
+    if [ -z "$frame" ]; then
+        frame=$(wine "$NAZWIJ_WINDOW_FRAME" | tr -d '\r')
+        [[ $frame =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "the frame of the window could not be measured: '$frame'"
+    fi
+    read -r -a frame <<<"$frame"
     read -r -a outer <<<"${RECT[Window]}"
     local want_x=$(($(scaled "$LEFT") + frame[0])) want_y=$(($(scaled "$TOP") + frame[1]))
+    read -r -a extent <<<"${RECT[Controls]}"
     local want_width=$(($(scaled "${outer[0]}") - frame[2])) want_height=$(($(scaled "${outer[1]}") - frame[3]))
+    local least_width least_height
+    least_width=$(scaled "${extent[0]}")
+    least_height=$(scaled "${extent[1]}")
+    [ "$want_width" -ge "$least_width" ] || want_width=$least_width
+    [ "$want_height" -ge "$least_height" ] || want_height=$least_height
     [ "$x,$y" = "$want_x,$want_y" ] || fail "client area at $x,$y, expected $want_x,$want_y"
     [ "${width}x$height" = "${want_width}x$want_height" ] ||
         fail "client area ${width}x$height, expected ${want_width}x$want_height"

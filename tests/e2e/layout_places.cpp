@@ -3,8 +3,9 @@
 // coordinate of their own. One control a line:
 //   NAME LEFT TOP WIDTH HEIGHT CENTRE_X CENTRE_Y
 // in the client area's logical pixels. A text that takes the width of its
-// text has width 0 here. The window itself is "Window" (its outer size) and
-// the indicator row's circles are "Indicator1" .. "Indicator7".
+// text has width 0 here. The window itself is "Window" (its outer size),
+// the extent of its controls "Controls", and the indicator row's circles are
+// "Indicator1" .. "Indicator7".
 #include "editions.h"
 #include "layout.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     }
     const bool glossary = edition->HasGlossary && edition->Glossary.has_value();
     Print("Window", nazwij::WindowOuterRect);
+    Print("Controls", nazwij::ControlsRect);
     for (const nazwij::TControlPlace& place : nazwij::WindowLayout)
         Print(place.Name, place.Rect(glossary));
     for (int k = 1; k <= nazwij::PictureCount; ++k)
