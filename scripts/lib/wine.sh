@@ -19,10 +19,16 @@ start_private_wine() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
     [ -f "$WINEPREFIX/system.reg" ] || { echo "FAIL: wineboot made no Wine prefix in $WINEPREFIX" >&2; return 1; }
-    # One server for the whole run: left to itself it ends a few seconds
-    # after its last program, and a program of a parallel test that starts
-    # just then loses it ("recvmsg: Connection reset by peer").
-    wineserver -p
+    start_wine_server
+}
+
+# One server for the whole run: left to itself it ends a few seconds after
+# its last program, and a program of a parallel test that starts just then
+# loses it ("recvmsg: Connection reset by peer").
+start_wine_server() {
+    # The server outlives whoever starts it, a test among them: with the
+    # caller's output open it would keep a test's runner waiting to its end.
+    wineserver -p </dev/null >/dev/null 2>&1
     # The prefix's own processes (services, explorer) start with the first
     # program and stay with the server; started here, they hold no test's
     # output open, which a test's runner would wait on to the end.
@@ -38,13 +44,18 @@ stop_private_wine() {
 }
 
 # Sets the prefix's pixels per inch (96 unless given), as a Windows user's
-# display scaling does. The registry lives in the run's one server, so the
-# next program to start reads the new value: there is nothing to wait for
-# (waiting for that server to end would wait for the end of the run).
+# display scaling does. The next program reads the new value from the run's
+# server, but Wine 10 gives a window the resolution of the monitor it lies
+# on, which follows the setting only in a new server (Wine 8 follows it at
+# once): the server is started again, as a user's next session would be.
 set_wine_dpi() {
     local dpi=${1:-96} shown
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     shown=$(wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null | tr -d '\r' |
             awk '$1 == "LogPixels" { print $3 }')
     [ "$((shown))" -eq "$dpi" ] || { echo "FAIL: the prefix's LogPixels is ${shown:-unset}, not $dpi" >&2; return 1; }
+    # The server saves the registry as it ends.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    start_wine_server
 }
