@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "metafile_player.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -44,10 +45,15 @@ TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& c
     setFocusPolicy(Qt::NoFocus);
 }
 
+int FittedWidth(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return FittedTextWidth(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right());
+}
+
 int TStaticText::TextWidth() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    return FittedTextWidth(metrics.horizontalAdvance(text()), metrics.tightBoundingRect(text()).right());
+    return FittedWidth(text(), font());
 }
 
 TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* parent) : QPushButton(caption, parent)

@@ -37,6 +37,10 @@ private:
     TPixelSize naturalSize_;
 };
 
+// The width a single line of text takes in this font, its ink included:
+// what a text that fits itself is given.
+int FittedWidth(const QString& text, const QFont& font);
+
 // A single-line static text that fills its whole rectangle with the window's
 // face colour before drawing its text at the top-left corner. Q_OBJECT gives
 // it a meta-object of its own, so findChildren and qobject_cast tell it apart
