@@ -1,6 +1,6 @@
 # Test programs. Every test's ctest name starts with the prefix of the folder
-# it is declared in: tests/window gives "window.", tests/tools/svg2wmf gives
-# "tools.svg2wmf.", so `ctest -R window` selects the window's tests.
+# it is declared in: tests/qt gives "qt.", tests/tools/svg2wmf gives
+# "tools.svg2wmf.", so `ctest -R qt` selects the Qt layer's tests.
 #
 #   nazwij_test_prefix(<var>)
 #       the prefix of the current folder, with its trailing dot
