@@ -28,10 +28,10 @@ void TFormBehaviour::AppendEffects(const TQuizEffects& effects, TFormChanges& ch
                        [&](const EnableField& item) { changes.push_back(SetEnabled{EditId(item.k), true}); },
                        [&](const DisableField& item) { changes.push_back(SetEnabled{EditId(item.k), false}); },
                        [&](const FieldColour& item) {
-                           changes.push_back(SetFieldColour{EditId(item.k), item.colour});
+                           changes.push_back(SetFieldColour{EditId(item.k), FieldColourOf(item.state)});
                        },
                        [&](const EmptyField& item) { changes.push_back(EmptyText{EditId(item.k)}); },
-                       [&](const PaintIndicator& item) { changes.push_back(PaintCircle{item.k, item.colour}); },
+                       [&](const PaintIndicator& item) { changes.push_back(PaintCircle{item.k, CircleColourOf(item.mark)}); },
                        [&](const ShowCongratulation&) {
                            changes.push_back(SetShown{Label1, false});
                            changes.push_back(SetShown{Label2, false});
@@ -81,6 +81,10 @@ TFormChanges TFormBehaviour::Press(TControlId button, const TTexts& fieldTexts)
     }
     case TFormOperation::Clear:
         AppendEffects(quiz_.Clear(), changes);
+        std::erase_if(changes, [&](const TFormChange& change) {
+            const auto* empty = std::get_if<EmptyText>(&change);
+            return empty && fieldTexts.at(static_cast<std::size_t>(WindowLayout[empty->Control].Number - 1)).empty();
+        });
         changes.push_back(SetDescription{IndicatorRowId, UncheckedDescription()});
         changes.push_back(Announce{UncheckedDescription()});
         break;

@@ -1,7 +1,9 @@
 // What a key does in the window, by the key, the modifiers held and the
 // kind of control that has the focus. Every window layer asks this table
 // and carries out the answer; where it answers Default, the toolkit's own
-// handling of the key stands (typing into a field, Space on a button, Tab).
+// handling of the key stands (typing into a field, Space on a button). Tab
+// and the arrows move the focus where the form model says, never by a
+// toolkit's own focus chain.
 #pragma once
 
 #include "layout.h"
@@ -11,7 +13,7 @@
 
 namespace nazwij {
 
-enum class TKey : std::uint8_t { Escape, Return, Enter, Left, Up, Right, Down, Other };
+enum class TKey : std::uint8_t { Escape, Return, Enter, Tab, Left, Up, Right, Down, Other };
 
 // The modifiers that change what a key does; others (a keypad's, Meta) are
 // not told apart.
@@ -40,31 +42,32 @@ namespace keys_detail {
 
 struct TKeyRule {
     TKey Key;
+    TKeyModifiers Modifiers; // exactly these held
     bool OnButtonOnly; // false: whatever control has the focus
     TKeyAction Action;
 };
 
-// With no modifier held. Enter in a field does nothing, as the toolkit's own
-// field does without a default button; no button is the default.
-inline constexpr std::array<TKeyRule, 7> Rules{{
-    {TKey::Escape, false, TKeyAction::PressCancelButton},
-    {TKey::Return, true, TKeyAction::PressFocusedButton},
-    {TKey::Enter, true, TKeyAction::PressFocusedButton},
-    {TKey::Left, true, TKeyAction::FocusPrevious},
-    {TKey::Up, true, TKeyAction::FocusPrevious},
-    {TKey::Right, true, TKeyAction::FocusNext},
-    {TKey::Down, true, TKeyAction::FocusNext},
+// Enter in a field does nothing, as the toolkit's own field does without a
+// default button; no button is the default. With any other modifier held
+// the window takes no key for itself.
+inline constexpr std::array<TKeyRule, 9> Rules{{
+    {TKey::Escape, TKeyModifiers::None, false, TKeyAction::PressCancelButton},
+    {TKey::Return, TKeyModifiers::None, true, TKeyAction::PressFocusedButton},
+    {TKey::Enter, TKeyModifiers::None, true, TKeyAction::PressFocusedButton},
+    {TKey::Tab, TKeyModifiers::None, false, TKeyAction::FocusNext},
+    {TKey::Tab, TKeyModifiers::Shift, false, TKeyAction::FocusPrevious},
+    {TKey::Left, TKeyModifiers::None, true, TKeyAction::FocusPrevious},
+    {TKey::Up, TKeyModifiers::None, true, TKeyAction::FocusPrevious},
+    {TKey::Right, TKeyModifiers::None, true, TKeyAction::FocusNext},
+    {TKey::Down, TKeyModifiers::None, true, TKeyAction::FocusNext},
 }};
 
 } // namespace keys_detail
 
 constexpr TKeyAction KeyAction(TKey key, TKeyModifiers modifiers, TControlKind focused, TKeyRepeat repeat)
 {
-    // Shift, Ctrl or Alt held: the window takes no key for itself.
-    if (modifiers != TKeyModifiers::None)
-        return TKeyAction::Default;
     for (const keys_detail::TKeyRule& rule : keys_detail::Rules) {
-        if (rule.Key != key || (rule.OnButtonOnly && focused != TControlKind::Button))
+        if (rule.Key != key || rule.Modifiers != modifiers || (rule.OnButtonOnly && focused != TControlKind::Button))
             continue;
         // A held Enter presses its button once, not again with every repeat.
         if (rule.Action == TKeyAction::PressFocusedButton && repeat == TKeyRepeat::AutoRepeat)

@@ -8,6 +8,7 @@
 
 #include "editions.h"
 #include "quiz_state.h"
+#include "window_colours.h"
 
 #include <algorithm>
 #include <array>

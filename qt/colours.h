@@ -1,7 +1,7 @@
 // The one place where a colour of the window becomes a Qt colour.
 #pragma once
 
-#include "quiz_state.h"
+#include "window_colours.h"
 
 #include <QColor>
 #include <QPalette>

@@ -5,7 +5,7 @@
 #include "accessibility.h"
 #include "layout.h"
 #include "metafile.h"
-#include "quiz_state.h"
+#include "window_colours.h"
 
 #include <QLabel>
 #include <QPushButton>

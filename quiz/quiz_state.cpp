@@ -6,19 +6,21 @@
 
 namespace nazwij {
 
-const char* NameOf(TColour colour)
+const char* NameOf(TFieldState state)
 {
-    switch (colour) {
-    case TColour::clBtnFace: return "clBtnFace";
-    case TColour::clWindow: return "clWindow";
-    case TColour::clWindowText: return "clWindowText";
-    case TColour::clSilver: return "clSilver";
-    case TColour::clYellow: return "clYellow";
-    case TColour::clRed: return "clRed";
-    case TColour::clWhite: return "clWhite";
-    case TColour::clMaroon: return "clMaroon";
-    case TColour::clBlue: return "clBlue";
-    case TColour::clBlack: return "clBlack";
+    switch (state) {
+    case TFieldState::Closed: return "Closed";
+    case TFieldState::Open: return "Open";
+    }
+    return "?";
+}
+
+const char* NameOf(TMark mark)
+{
+    switch (mark) {
+    case TMark::Unmarked: return "Unmarked";
+    case TMark::Right: return "Right";
+    case TMark::Wrong: return "Wrong";
     }
     return "?";
 }
@@ -30,9 +32,9 @@ std::ostream& operator<<(std::ostream& out, const TQuizEffect& effect)
                    [&](const HidePicture& e) { out << "HidePicture(" << e.k << ")"; },
                    [&](const EnableField& e) { out << "EnableField(" << e.k << ")"; },
                    [&](const DisableField& e) { out << "DisableField(" << e.k << ")"; },
-                   [&](const FieldColour& e) { out << "FieldColour(" << e.k << ", " << NameOf(e.colour) << ")"; },
+                   [&](const FieldColour& e) { out << "FieldColour(" << e.k << ", " << NameOf(e.state) << ")"; },
                    [&](const EmptyField& e) { out << "EmptyField(" << e.k << ")"; },
-                   [&](const PaintIndicator& e) { out << "PaintIndicator(" << e.k << ", " << NameOf(e.colour) << ")"; },
+                   [&](const PaintIndicator& e) { out << "PaintIndicator(" << e.k << ", " << NameOf(e.mark) << ")"; },
                    [&](const ShowCongratulation&) { out << "ShowCongratulation"; },
                },
                effect);
@@ -51,8 +53,8 @@ TQuizEffects TQuiz::Next()
         ShowPicture{next},
         DisableField{old},
         EnableField{next},
-        FieldColour{old, TColour::clSilver},
-        FieldColour{next, TColour::clWindow},
+        FieldColour{old, TFieldState::Closed},
+        FieldColour{next, TFieldState::Open},
     };
 }
 
@@ -66,7 +68,7 @@ TQuizEffects TQuiz::Check(const TTexts& texts)
         score += results_[i];
     }
     for (int i = 0; i < PictureCount; ++i)
-        effects.push_back(PaintIndicator{i + 1, results_[i] == 1 ? TColour::clYellow : TColour::clRed});
+        effects.push_back(PaintIndicator{i + 1, results_[i] == 1 ? TMark::Right : TMark::Wrong});
     if (score == PictureCount) {
         perfect_ = true;
         effects.push_back(ShowCongratulation{});
@@ -85,9 +87,9 @@ void AppendFirstPictureOpen(TQuizEffects& effects)
     effects.push_back(EnableField{1});
     for (int k = 2; k <= PictureCount; ++k)
         effects.push_back(DisableField{k});
-    effects.push_back(FieldColour{1, TColour::clWindow});
+    effects.push_back(FieldColour{1, TFieldState::Open});
     for (int k = 2; k <= PictureCount; ++k)
-        effects.push_back(FieldColour{k, TColour::clSilver});
+        effects.push_back(FieldColour{k, TFieldState::Closed});
 }
 
 } // namespace
@@ -97,7 +99,7 @@ TQuizEffects TQuiz::Start() const
     TQuizEffects effects;
     effects.reserve(4 * PictureCount);
     for (int k = 1; k <= PictureCount; ++k)
-        effects.push_back(PaintIndicator{k, TColour::clWhite});
+        effects.push_back(PaintIndicator{k, TMark::Unmarked});
     AppendFirstPictureOpen(effects);
     return effects;
 }
@@ -109,7 +111,7 @@ TQuizEffects TQuiz::Clear()
     for (int k = 1; k <= PictureCount; ++k)
         effects.push_back(EmptyField{k});
     for (int k = 1; k <= PictureCount; ++k)
-        effects.push_back(PaintIndicator{k, TColour::clWhite});
+        effects.push_back(PaintIndicator{k, TMark::Unmarked});
     AppendFirstPictureOpen(effects);
     currentPicture_ = 1;
     return effects;

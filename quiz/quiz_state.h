@@ -22,50 +22,15 @@ using TText = std::u32string;
 inline constexpr int PictureCount = 7;
 using TTexts = std::array<TText, PictureCount>;
 
-// The named colours of the window. The three system colours (the face, an
-// open field, text) have one value on every desktop, like the others: the
-// programs do not follow a desktop theme, so every machine shows the same
-// window.
-enum class TColour : std::uint8_t {
-    clBtnFace,
-    clWindow,
-    clWindowText,
-    clSilver,
-    clYellow,
-    clRed,
-    clWhite,
-    clMaroon,
-    clBlue,
-    clBlack,
-};
+// Whether a field is open for typing. The quiz says which; the form gives
+// each its colour.
+enum class TFieldState : std::uint8_t { Closed, Open };
 
-struct TRgb {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-    friend constexpr bool operator==(TRgb, TRgb) = default;
-};
+// The mark a circle shows: none yet, or the last check's right or wrong.
+enum class TMark : std::uint8_t { Unmarked, Right, Wrong };
 
-// The RGB value every window layer draws a colour with. The face is a light
-// grey, open fields are white and text is black.
-constexpr TRgb RgbOf(TColour colour)
-{
-    switch (colour) {
-    case TColour::clBtnFace: return {239, 239, 239};
-    case TColour::clWindow: return {255, 255, 255};
-    case TColour::clWindowText: return {0, 0, 0};
-    case TColour::clSilver: return {192, 192, 192};
-    case TColour::clYellow: return {255, 255, 0};
-    case TColour::clRed: return {255, 0, 0};
-    case TColour::clWhite: return {255, 255, 255};
-    case TColour::clMaroon: return {128, 0, 0};
-    case TColour::clBlue: return {0, 0, 255};
-    case TColour::clBlack: return {0, 0, 0};
-    }
-    return {};
-}
-
-const char* NameOf(TColour colour);
+const char* NameOf(TFieldState state);
+const char* NameOf(TMark mark);
 
 // The items of a TQuizEffects list. Picture and field numbers run 1..7.
 struct ShowPicture {
@@ -86,7 +51,7 @@ struct DisableField {
 };
 struct FieldColour {
     int k;
-    TColour colour;
+    TFieldState state;
     friend bool operator==(const FieldColour&, const FieldColour&) = default;
 };
 struct EmptyField {
@@ -95,7 +60,7 @@ struct EmptyField {
 };
 struct PaintIndicator {
     int k;
-    TColour colour;
+    TMark mark;
     friend bool operator==(const PaintIndicator&, const PaintIndicator&) = default;
 };
 struct ShowCongratulation {
@@ -115,7 +80,7 @@ public:
     explicit TQuiz(TTexts answers);
 
     // The state the window first shows, which the quiz starts in: picture 1
-    // with field 1 open, the six other fields closed and silver, seven white
+    // with field 1 open, the six other fields closed, seven unmarked
     // circles. It changes nothing; a window applies it once, before it shows.
     TQuizEffects Start() const;
 

@@ -4,10 +4,13 @@
 # the edition_facts program; the places of the controls come from
 # layout_places, found next to it unless LAYOUT_PLACES names it.
 #
-# The same drive runs the Linux programs and the Windows programs under Wine
-# (NAZWIJ_E2E_PLATFORM=linux, the default, or wine): what differs between the
-# two is the handful of parameters that platform_parameters sets, and the
-# scenarios (scenarios.sh) are one table for both.
+# The same drive runs the Linux programs, the Windows programs under Wine and
+# the headless window of the core (NAZWIJ_E2E_PLATFORM=linux, the default,
+# wine or headless): what differs between them is the handful of parameters
+# that platform_parameters sets, and the scenarios (scenarios.sh) are one
+# table for all. The headless window needs no X server: drive_headless.sh
+# gives it the same primitives (start, click, type, keys, screenshots) over
+# its command line.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -58,7 +61,18 @@ platform_parameters() {
             # Measured on the program's window once it shows.
             FRAME=
             ;;
-        *) fail "NAZWIJ_E2E_PLATFORM is linux or wine, not '$NAZWIJ_E2E_PLATFORM'" ;;
+        headless)
+            # The window in memory, with no frame, driven through its
+            # standard input; its screenshots are plain pictures of the
+            # controls' state (drive_headless.sh).
+            LAUNCHER=()
+            FIRST_KEYS=()
+            KEY_DELAY=0
+            FRAME="0 0 0 0"
+            [ "$DPI" -eq 96 ] || fail "the headless window is driven at 96 pixels per inch only"
+            source "$(dirname "${BASH_SOURCE[0]}")/drive_headless.sh"
+            ;;
+        *) fail "NAZWIJ_E2E_PLATFORM is linux, wine or headless, not '$NAZWIJ_E2E_PLATFORM'" ;;
     esac
 }
 
@@ -68,7 +82,13 @@ scaled() {
     echo $((($1 * DPI + 48) / 96))
 }
 
+# Sets the platform's parameters and, on a platform with windows, checks the
+# X server and sets the Polish keyboard.
 require_display() {
+    if [ "${NAZWIJ_E2E_PLATFORM:-linux}" = headless ]; then
+        platform_parameters
+        return 0
+    fi
     [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: these tests need an X server (scripts/test starts a private Xvfb)"
     xdpyinfo >/dev/null 2>&1 || fail "cannot reach the X server on DISPLAY=$DISPLAY"
     platform_parameters
@@ -182,13 +202,9 @@ expect_exit_status() {
 # never less than the controls' extent, for which a thicker frame makes the
 # window larger.
 check_window_place() {
-    local info x y width height title frame outer extent
-    info=$(xwininfo -id "$WINDOW")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    width=$(sed -n 's/.*Width: *//p' <<<"$info")
-    height=$(sed -n 's/.*Height: *//p' <<<"$info")
-    title=$(xdotool getwindowname "$WINDOW")
+    local x y width height title frame outer extent
+    read -r x y width height < <(window_geometry)
+    title=$(window_title)
     [ "$title" = "$CAPTION" ] || fail "title '$title', expected '$CAPTION'"
     frame=$FRAME
     if [ -z "$frame" ]; then
@@ -208,6 +224,19 @@ check_window_place() {
     [ "$x,$y" = "$want_x,$want_y" ] || fail "client area at $x,$y, expected $want_x,$want_y"
     [ "${width}x$height" = "${want_width}x$want_height" ] ||
         fail "client area ${width}x$height, expected ${want_width}x$want_height"
+}
+
+# "X Y WIDTH HEIGHT" of the program's client area on the screen.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$WINDOW")
+    echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")" \
+        "$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+        "$(sed -n 's/.*Width: *//p' <<<"$info")" "$(sed -n 's/.*Height: *//p' <<<"$info")"
+}
+
+window_title() {
+    xdotool getwindowname "$WINDOW"
 }
 
 click_at() {

@@ -38,6 +38,13 @@ const TKeyRow Rows[] = {
     {"down on a button goes on", TKey::Down, None, Button, First, TKeyAction::FocusNext},
     {"arrows in a field move its cursor", TKey::Left, None, Field, First, TKeyAction::Default},
     {"Alt+arrow on a button is the toolkit's", TKey::Right, TKeyModifiers::Alt, Button, First, TKeyAction::Default},
+    {"Tab in a field goes on", TKey::Tab, None, Field, First, TKeyAction::FocusNext},
+    {"Tab on a button goes on", TKey::Tab, None, Button, First, TKeyAction::FocusNext},
+    {"Shift+Tab goes back", TKey::Tab, TKeyModifiers::Shift, Field, First, TKeyAction::FocusPrevious},
+    {"a held Tab goes on with every repeat", TKey::Tab, None, Field, TKeyRepeat::AutoRepeat, TKeyAction::FocusNext},
+    {"Ctrl+Tab is the toolkit's", TKey::Tab, TKeyModifiers::Control, Field, First, TKeyAction::Default},
+    {"Ctrl+Shift+Tab is the toolkit's", TKey::Tab, TKeyModifiers::Control | TKeyModifiers::Shift, Button, First,
+     TKeyAction::Default},
     {"other keys are the toolkit's", TKey::Other, None, Button, First, TKeyAction::Default},
 };
 

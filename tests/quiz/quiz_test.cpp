@@ -1,7 +1,6 @@
 // Each row runs a sequence of operations on a fresh insects quiz and compares
 // the effect list of the last operation, and the state after it, whole: the
 // order of the effects is what the window relies on.
-#include "design_colours.h"
 #include "editions.h"
 #include "quiz_state.h"
 
@@ -9,14 +8,14 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace nazwij {
 namespace {
 
-using C = TColour;
+using M = TMark;
+using F = TFieldState;
 
 enum class Op { Next, Check, Clear };
 
@@ -46,11 +45,11 @@ Step Clear()
     return {Op::Clear};
 }
 
-TQuizEffects Paints(const std::vector<C>& colours)
+TQuizEffects Paints(const std::vector<M>& marks)
 {
     TQuizEffects effects;
     for (int k = 1; k <= 7; ++k)
-        effects.push_back(PaintIndicator{k, colours[k - 1]});
+        effects.push_back(PaintIndicator{k, marks[k - 1]});
     return effects;
 }
 
@@ -60,10 +59,10 @@ TQuizEffects Concat(TQuizEffects a, const TQuizEffects& b)
     return a;
 }
 
-const std::vector<C> AllYellow(7, C::clYellow);
-const std::vector<C> AllRed(7, C::clRed);
+const std::vector<M> AllRight(7, M::Right);
+const std::vector<M> AllWrong(7, M::Wrong);
 
-const TQuizEffects PerfectEffects = Concat(Paints(AllYellow), {ShowCongratulation{}});
+const TQuizEffects PerfectEffects = Concat(Paints(AllRight), {ShowCongratulation{}});
 
 TQuizEffects MoveEffects(int from, int to)
 {
@@ -71,8 +70,8 @@ TQuizEffects MoveEffects(int from, int to)
             ShowPicture{to},
             DisableField{from},
             EnableField{to},
-            FieldColour{from, C::clSilver},
-            FieldColour{to, C::clWindow}};
+            FieldColour{from, F::Closed},
+            FieldColour{to, F::Open}};
 }
 
 const TQuizEffects ClearEffects = {
@@ -83,13 +82,13 @@ const TQuizEffects ClearEffects = {
     EmptyField{5},
     EmptyField{6},
     EmptyField{7},
-    PaintIndicator{1, C::clWhite},
-    PaintIndicator{2, C::clWhite},
-    PaintIndicator{3, C::clWhite},
-    PaintIndicator{4, C::clWhite},
-    PaintIndicator{5, C::clWhite},
-    PaintIndicator{6, C::clWhite},
-    PaintIndicator{7, C::clWhite},
+    PaintIndicator{1, M::Unmarked},
+    PaintIndicator{2, M::Unmarked},
+    PaintIndicator{3, M::Unmarked},
+    PaintIndicator{4, M::Unmarked},
+    PaintIndicator{5, M::Unmarked},
+    PaintIndicator{6, M::Unmarked},
+    PaintIndicator{7, M::Unmarked},
     ShowPicture{1},
     HidePicture{2},
     HidePicture{3},
@@ -104,13 +103,13 @@ const TQuizEffects ClearEffects = {
     DisableField{5},
     DisableField{6},
     DisableField{7},
-    FieldColour{1, C::clWindow},
-    FieldColour{2, C::clSilver},
-    FieldColour{3, C::clSilver},
-    FieldColour{4, C::clSilver},
-    FieldColour{5, C::clSilver},
-    FieldColour{6, C::clSilver},
-    FieldColour{7, C::clSilver},
+    FieldColour{1, F::Open},
+    FieldColour{2, F::Closed},
+    FieldColour{3, F::Closed},
+    FieldColour{4, F::Closed},
+    FieldColour{5, F::Closed},
+    FieldColour{6, F::Closed},
+    FieldColour{7, F::Closed},
 };
 
 struct Row {
@@ -131,36 +130,36 @@ std::vector<Row> Rows()
     return {
         {"FirstNextMovesFromOneToTwo", {Next()}, MoveEffects(1, 2), 2, none, false},
         {"SeventhNextWrapsFromSevenToOne", sevenNext, MoveEffects(7, 1), 1, none, false},
-        {"EmptyCheckPaintsSevenRed", {Check(TTexts{})}, Paints(AllRed), 1, none, false},
+        {"EmptyCheckPaintsSevenRed", {Check(TTexts{})}, Paints(AllWrong), 1, none, false},
         {"PerfectCheckPaintsYellowAndCongratulates", {Check(Right)}, PerfectEffects, 1, all, true},
         {"SecondPerfectCheckRepeatsTheSameList", {Check(Right), Check(Right)}, PerfectEffects, 1, all, true},
         {"OnlySeventhWrongIsTheLastRedAndNoCongratulation",
          {Check(With(Right, 7, U"mrowka"))},
-         Paints({C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clRed}),
+         Paints({M::Right, M::Right, M::Right, M::Right, M::Right, M::Right, M::Wrong}),
          1,
          {1, 1, 1, 1, 1, 1, 0},
          false},
         {"CapitalLetterIsWrong",
          {Check(With(Right, 1, U"Mucha"))},
-         Paints({C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
+         Paints({M::Wrong, M::Right, M::Right, M::Right, M::Right, M::Right, M::Right}),
          1,
          {0, 1, 1, 1, 1, 1, 1},
          false},
         {"TrailingSpaceIsWrong",
          {Check(With(Right, 1, U"mucha "))},
-         Paints({C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
+         Paints({M::Wrong, M::Right, M::Right, M::Right, M::Right, M::Right, M::Right}),
          1,
          {0, 1, 1, 1, 1, 1, 1},
          false},
         {"LeadingSpaceIsWrong",
          {Check(With(Right, 1, U" mucha"))},
-         Paints({C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
+         Paints({M::Wrong, M::Right, M::Right, M::Right, M::Right, M::Right, M::Right}),
          1,
          {0, 1, 1, 1, 1, 1, 1},
          false},
         {"PlainLetterForPolishLetterIsWrong",
          {Check(With(Right, 3, U"pszczola"))},
-         Paints({C::clYellow, C::clYellow, C::clRed, C::clYellow, C::clYellow, C::clYellow, C::clYellow}),
+         Paints({M::Right, M::Right, M::Wrong, M::Right, M::Right, M::Right, M::Right}),
          1,
          {1, 1, 0, 1, 1, 1, 1},
          false},
@@ -168,13 +167,13 @@ std::vector<Row> Rows()
         // same on screen but is another sequence of code points.
         {"DecomposedLetterIsWrong",
          {Check(With(Right, 7, U"mro\u0301wka"))},
-         Paints({C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clYellow, C::clRed}),
+         Paints({M::Right, M::Right, M::Right, M::Right, M::Right, M::Right, M::Wrong}),
          1,
          {1, 1, 1, 1, 1, 1, 0},
          false},
         {"WrongCheckAfterPerfectKeepsPerfect",
          {Check(Right), Check(With(Right, 4, U"mucha"))},
-         Paints({C::clYellow, C::clYellow, C::clYellow, C::clRed, C::clYellow, C::clYellow, C::clYellow}),
+         Paints({M::Right, M::Right, M::Right, M::Wrong, M::Right, M::Right, M::Right}),
          1,
          {1, 1, 1, 0, 1, 1, 1},
          true},
@@ -183,13 +182,13 @@ std::vector<Row> Rows()
         {"ClearOnFreshQuizGivesTheWholeList", {Clear()}, ClearEffects, 1, none, false},
         {"CheckMidCycleMarksUnvisitedRedAndStays",
          threeNextThenCheck,
-         Paints({C::clYellow, C::clRed, C::clYellow, C::clRed, C::clRed, C::clRed, C::clRed}),
+         Paints({M::Right, M::Wrong, M::Right, M::Wrong, M::Wrong, M::Wrong, M::Wrong}),
          3,
          {1, 0, 1, 0, 0, 0, 0},
          false},
         {"HugeAndStrangeTextsAreMarkedWrong",
          {Check(With(With(Right, 2, std::u32string(100000, U'\U0001F41E')), 5, std::u32string(U"\u202Epająk")))},
-         Paints({C::clYellow, C::clRed, C::clYellow, C::clYellow, C::clRed, C::clYellow, C::clYellow}),
+         Paints({M::Right, M::Wrong, M::Right, M::Right, M::Wrong, M::Right, M::Right}),
          1,
          {1, 0, 1, 1, 0, 1, 1},
          false},
@@ -232,37 +231,24 @@ TEST(Quiz, StartsOnPictureOneWithNoMarks)
     EXPECT_FALSE(quiz.Perfect());
 }
 
-// Every colour of the window has the design's RGB, the three system colours
-// included: they do not follow a desktop theme.
-TEST(Colours, EachHasTheDesignsRgb)
-{
-    for (int value = 0; value <= static_cast<int>(C::clBlack); ++value) {
-        const auto colour = static_cast<C>(value);
-        SCOPED_TRACE(NameOf(colour));
-        const std::optional<TRgb> rgb = test::DesignRgb(colour);
-        ASSERT_TRUE(rgb.has_value()) << "a colour that the design does not name";
-        EXPECT_EQ(RgbOf(colour), *rgb);
-    }
-}
-
-// The state the window first shows: seven white circles, picture 1 with
-// field 1 open, the others hidden, closed and silver. Asking again later
+// The state the window first shows: seven unmarked circles, picture 1 with
+// field 1 open, the others hidden and closed. Asking again later
 // gives the same list and changes nothing.
 TEST(Quiz, StartIsTheStateTheWindowFirstShows)
 {
     TQuiz quiz(Editions[0].AnswerTexts());
     TQuizEffects expected;
     for (int k = 1; k <= 7; ++k)
-        expected.push_back(PaintIndicator{k, C::clWhite});
+        expected.push_back(PaintIndicator{k, M::Unmarked});
     expected.push_back(ShowPicture{1});
     for (int k = 2; k <= 7; ++k)
         expected.push_back(HidePicture{k});
     expected.push_back(EnableField{1});
     for (int k = 2; k <= 7; ++k)
         expected.push_back(DisableField{k});
-    expected.push_back(FieldColour{1, C::clWindow});
+    expected.push_back(FieldColour{1, F::Open});
     for (int k = 2; k <= 7; ++k)
-        expected.push_back(FieldColour{k, C::clSilver});
+        expected.push_back(FieldColour{k, F::Closed});
     EXPECT_EQ(quiz.Start(), expected);
     quiz.Next();
     EXPECT_EQ(quiz.Start(), expected);

@@ -4,7 +4,7 @@
 // Qt-free, so that the quiz tests can use it.
 #pragma once
 
-#include "quiz_state.h"
+#include "window_colours.h"
 
 #include <optional>
 
