@@ -2,8 +2,8 @@
 // window layer carries out, and what the form model keeps.
 #pragma once
 
-#include "colours.h"
 #include "layout.h"
+#include "window_colours.h"
 
 #include <cstdint>
 #include <string>

@@ -6,9 +6,9 @@
 // controls act when pressed.
 #pragma once
 
-#include "colours.h"
 #include "form_changes.h"
 #include "layout.h"
+#include "window_colours.h"
 
 #include <array>
 #include <cstddef>

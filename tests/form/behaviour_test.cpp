@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <vector>
 
 namespace nazwij {
 namespace {
@@ -134,7 +136,16 @@ TEST(FormBehaviour, ClearEmptiesReturnsToPictureOneAndSaysNotChecked)
     TFormBehaviour behaviour(Owady());
     behaviour.Press(ControlId("ButtonSprawdz"), Answers(Owady()));
     behaviour.Press(ControlId("ButtonNastepny"), {});
-    const TFormChanges changes = behaviour.Press(ControlId("ButtonWyczysc"), {});
+    TTexts typed{};
+    typed[0] = U"mucha";
+    typed[2] = U"x";
+    const TFormChanges changes = behaviour.Press(ControlId("ButtonWyczysc"), typed);
+    // Only the fields that hold text are emptied: one already empty keeps its
+    // undo history.
+    std::vector<TFormChange> emptied;
+    std::copy_if(changes.begin(), changes.end(), std::back_inserter(emptied),
+                 [](const TFormChange& change) { return std::holds_alternative<EmptyText>(change); });
+    EXPECT_EQ(emptied, (std::vector<TFormChange>{EmptyText{ControlId("Edit1")}, EmptyText{ControlId("Edit3")}}));
     EXPECT_EQ(changes.front(), (TFormChange{EmptyText{ControlId("Edit1")}}));
     EXPECT_EQ(LastShown(changes, "Image1"), true);
     EXPECT_EQ(LastShown(changes, "Image2"), false);
