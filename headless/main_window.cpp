@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-#include "colours.h"
+#include "window_colours.h"
 #include "overloaded.h"
 
 #include <algorithm>
