@@ -64,10 +64,10 @@ TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* par
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, QWidget* parent)
-    : QWidget(parent), circles_(circles)
+TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles,
+                             const TFormModel& model, QWidget* parent)
+    : QWidget(parent), circles_(circles), model_(model)
 {
-    colours_.fill(TColour::clWhite);
     setGeometry(row);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -77,9 +77,8 @@ TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCo
     announcement_->setGeometry(rect());
 }
 
-void TIndicatorRow::SetColour(int k, TColour colour)
+void TIndicatorRow::PaintCircle(int k)
 {
-    colours_.at(k - 1) = colour;
     // repaint() paints and flushes the circle before it returns, so it is on
     // screen at once.
     repaint(CircleRect(k));
@@ -99,7 +98,7 @@ void TIndicatorRow::FormPaint(QPainter& painter)
     painter.setPen(QPen(ColourOf(IndicatorOutline), IndicatorOutlineWidth));
     const double inset = IndicatorOutlineInset;
     for (int k = 1; k <= PictureCount; ++k) {
-        painter.setBrush(ColourOf(colours_.at(k - 1)));
+        painter.setBrush(ColourOf(model_.CircleColour(k)));
         painter.drawEllipse(QRectF(CircleRect(k)).adjusted(inset, inset, -inset, -inset));
     }
     painter.restore();

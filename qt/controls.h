@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "form_model.h"
 #include "layout.h"
 #include "metafile.h"
 #include "window_colours.h"
@@ -63,19 +64,20 @@ public:
 };
 
 // The row of seven indicator circles, an accessible element whose
-// description tells the marks of the last check in words. It owns the
-// circles' colours: setting one stores it and draws that circle on screen at
-// once, and a covered row is drawn again from the stored colours. It takes
-// no focus and lets the mouse through. Its one child, a TAnnouncement,
-// speaks each new result.
+// description tells the marks of the last check in words. It draws the
+// circles in the colours the form model holds: a circle that changed is
+// drawn on screen at once, and a covered row is drawn again from the model.
+// It takes no focus and lets the mouse through. Its one child, a
+// TAnnouncement, speaks each new result.
 class TIndicatorRow : public QWidget {
 public:
     // The circles lie in the row's rectangle at these places of the parent.
-    TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, QWidget* parent);
+    TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, const TFormModel& model,
+                  QWidget* parent);
 
-    // Circle k, k = 1..7.
-    void SetColour(int k, TColour colour);
-    TColour Colour(int k) const { return colours_.at(k - 1); }
+    // Draws circle k, k = 1..7, on screen now, in the model's colour.
+    void PaintCircle(int k);
+    TColour Colour(int k) const { return model_.CircleColour(k); }
 
     TAnnouncement* Announcement() const { return announcement_; }
 
@@ -90,7 +92,7 @@ private:
     QRect CircleRect(int k) const { return circles_.at(k - 1).translated(-pos()); }
 
     std::array<QRect, PictureCount> circles_;
-    std::array<TColour, PictureCount> colours_{};
+    const TFormModel& model_;
     TAnnouncement* announcement_ = nullptr;
 };
 

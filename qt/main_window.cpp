@@ -37,6 +37,9 @@ TKey KeyOf(int key)
     case Qt::Key_Escape: return TKey::Escape;
     case Qt::Key_Return: return TKey::Return;
     case Qt::Key_Enter: return TKey::Enter;
+    // Shift+Tab arrives as Backtab, with Shift held.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return TKey::Tab;
     case Qt::Key_Left: return TKey::Left;
     case Qt::Key_Up: return TKey::Up;
     case Qt::Key_Right: return TKey::Right;
@@ -77,7 +80,8 @@ std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, const TPictureSo
     return std::unique_ptr<TForm1>(new TForm1(edition, std::move(read.Pictures)));
 }
 
-TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures) : edition_(edition), behaviour_(edition)
+TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
+    : edition_(edition), pictures_(std::move(pictures)), form_(edition, *this)
 {
     InstallAccessibleRoles();
     setWindowTitle(ToQString(edition.Caption));
@@ -87,72 +91,68 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures) : editi
     setWidgetResizable(true);
     client_ = new TFormClient(this);
     setWidget(client_);
-    CreateControls(std::move(pictures));
-    resize(WindowOuterSize);
-    ApplyChanges(behaviour_.Start());
-}
-
-void TForm1::CreateControls(std::vector<TMetafile> pictures)
-{
-    for (TControlId id = 0; id < WindowLayout.size(); ++id) {
-        const TControlPlace& place = WindowLayout[id];
-        QWidget* control = CreateControl(place, pictures);
-        control->setObjectName(ObjectName(place.Name));
-        if (!place.AccessibleName.empty())
-            control->setAccessibleName(ToQString(place.AccessibleName));
-        controls_.at(id) = control;
-        // Keys reach the window's rules before the control that has the focus.
-        if (place.TabStop != NoTabStop)
-            control->installEventFilter(this);
-        if (place.Operation != TFormOperation::None)
-            connect(static_cast<TFormButton*>(control), &QAbstractButton::clicked, this, [this, id] { Press(id); });
-    }
-
+    form_.Make();
+    // Qt's own focus chain, which it follows when a widget with the focus
+    // hides, is the table's tab order too.
     for (std::size_t i = 1; i < TabOrder.size(); ++i)
         setTabOrder(controls_.at(TabOrder[i - 1]), controls_.at(TabOrder[i]));
+    resize(WindowOuterSize);
 }
 
-QWidget* TForm1::CreateControl(const TControlPlace& place, std::vector<TMetafile>& pictures)
+void TForm1::Keep(const TControlToMake& control, QWidget* widget)
 {
-    const QRect rect = ToQRect(place.Rect(edition_.ShowsGlossary()));
-    switch (place.Kind) {
-    case TControlKind::Picture: {
-        auto* box = new TPictureBox(std::move(pictures.at(place.Number - 1)), client_);
-        box->setGeometry(rect);
-        return box;
-    }
-    case TControlKind::Text: {
-        auto* label = new TStaticText(ToQString(ControlText(place, edition_)), FontFor(place.Font),
-                                      ColourOf(*place.Ink), client_);
-        label->setGeometry(place.Width == TLayoutWidth::FitsText
-                               ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
-                               : rect);
-        return label;
-    }
-    case TControlKind::Field: {
-        auto* edit = new QLineEdit(client_);
-        edit->setFont(FontFor(place.Font));
-        edit->setGeometry(rect);
-        // Every text is an answer: Qt's line edit would stop at 32767 letters.
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        QPalette fieldPalette = edit->palette();
-        fieldPalette.setColor(QPalette::Disabled, QPalette::Text, ColourOf(ClosedFieldText));
-        edit->setPalette(fieldPalette);
-        return edit;
-    }
-    case TControlKind::Button: {
-        auto* button = new TFormButton(ToQString(place.Text), FontFor(place.Font), client_);
-        button->setGeometry(rect);
-        return button;
-    }
-    case TControlKind::IndicatorRow: {
-        std::array<QRect, PictureCount> circles;
-        for (int k = 1; k <= PictureCount; ++k)
-            circles.at(k - 1) = IndicatorRect(k);
-        return new TIndicatorRow(rect, circles, client_);
-    }
-    }
-    return nullptr;
+    widget->setObjectName(ObjectName(control.Place.Name));
+    if (!control.Place.AccessibleName.empty())
+        widget->setAccessibleName(ToQString(control.Place.AccessibleName));
+    controls_.at(control.Id) = widget;
+    // Keys reach the form before the control that has the focus.
+    if (control.Place.TabStop != NoTabStop)
+        widget->installEventFilter(this);
+}
+
+void TForm1::MakePicture(const TControlToMake& control)
+{
+    auto* box = new TPictureBox(std::move(pictures_.at(static_cast<std::size_t>(control.Place.Number - 1))), client_);
+    box->setGeometry(ToQRect(control.Rect));
+    Keep(control, box);
+}
+
+void TForm1::MakeText(const TControlToMake& control)
+{
+    const QRect rect = ToQRect(control.Rect);
+    auto* label = new TStaticText(ToQString(control.Text), FontFor(control.Place.Font), ColourOf(*control.Place.Ink),
+                                  client_);
+    label->setGeometry(control.Place.Width == TLayoutWidth::FitsText
+                           ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
+                           : rect);
+    Keep(control, label);
+}
+
+void TForm1::MakeField(const TControlToMake& control)
+{
+    auto* edit = new QLineEdit(client_);
+    edit->setFont(FontFor(control.Place.Font));
+    edit->setGeometry(ToQRect(control.Rect));
+    // Qt's line edit has a limit of its own, of 32767 letters.
+    edit->setMaxLength(FieldLengthLimit ? static_cast<int>(*FieldLengthLimit) : std::numeric_limits<int>::max());
+    Keep(control, edit);
+}
+
+void TForm1::MakeButton(const TControlToMake& control)
+{
+    auto* button = new TFormButton(ToQString(control.Text), FontFor(control.Place.Font), client_);
+    button->setGeometry(ToQRect(control.Rect));
+    Keep(control, button);
+    const TControlId id = control.Id;
+    connect(button, &QAbstractButton::clicked, this, [this, id] { form_.Click(id); });
+}
+
+void TForm1::MakeIndicatorRow(const TControlToMake& control)
+{
+    std::array<QRect, PictureCount> circles;
+    for (int k = 1; k <= PictureCount; ++k)
+        circles.at(static_cast<std::size_t>(k - 1)) = IndicatorRect(k);
+    Keep(control, new TIndicatorRow(ToQRect(control.Rect), circles, form_.Model(), client_));
 }
 
 void TForm1::SetFieldColour(QLineEdit* field, TColour colour)
@@ -165,6 +165,21 @@ void TForm1::SetFieldColour(QLineEdit* field, TColour colour)
     field->setPalette(palette);
 }
 
+void TForm1::SetFieldInk(QLineEdit* field, const TFormModel& model, TControlId id)
+{
+    // The letters take the model's ink in the colour groups the field's
+    // state paints with.
+    QPalette palette = field->palette();
+    const QColor ink = ColourOf(model.FieldInk(id));
+    if (model.State(id).Enabled) {
+        palette.setColor(QPalette::Active, QPalette::Text, ink);
+        palette.setColor(QPalette::Inactive, QPalette::Text, ink);
+    } else {
+        palette.setColor(QPalette::Disabled, QPalette::Text, ink);
+    }
+    field->setPalette(palette);
+}
+
 void TForm1::ShowAtStart()
 {
     move(edition_.WindowLeft, edition_.WindowTop);
@@ -174,59 +189,59 @@ void TForm1::ShowAtStart()
 
 void TForm1::ButtonNastepnyClick()
 {
-    Press(ControlId("ButtonNastepny"));
+    form_.Click(ControlId("ButtonNastepny"));
 }
 
 void TForm1::ButtonSprawdzClick()
 {
-    Press(ControlId("ButtonSprawdz"));
+    form_.Click(ControlId("ButtonSprawdz"));
 }
 
 void TForm1::ButtonWyczyscClick()
 {
-    Press(ControlId("ButtonWyczysc"));
+    form_.Click(ControlId("ButtonWyczysc"));
 }
 
 void TForm1::ButtonZakonczClick()
 {
-    Press(ControlId("ButtonZakoncz"));
+    form_.Click(ControlId("ButtonZakoncz"));
 }
 
-void TForm1::Press(TControlId button)
+TText TForm1::FieldText(TControlId field) const
 {
-    TTexts texts;
-    for (int k = 1; k <= PictureCount; ++k)
-        texts.at(k - 1) = ToText(Edit(k)->text());
-    ApplyChanges(behaviour_.Press(button, texts));
+    return ToText(Control<QLineEdit>(field)->text());
 }
 
-void TForm1::ApplyChanges(const TFormChanges& changes)
+void TForm1::Apply(const TFormChange& change, const TFormModel& model)
 {
     using namespace form_change;
-    for (const TFormChange& change : changes) {
-        std::visit(Overloaded{
-                       [this](const SetShown& item) { controls_.at(item.Control)->setVisible(item.Shown); },
-                       [this](const SetEnabled& item) { controls_.at(item.Control)->setEnabled(item.Enabled); },
-                       [this](const form_change::SetFieldColour& item) {
-                           SetFieldColour(Control<QLineEdit>(item.Control), item.Colour);
-                       },
-                       [this](const EmptyText& item) {
-                           // setText, unlike clear(), also drops the field's undo
-                           // history: a cleared quiz starts afresh.
-                           auto* field = Control<QLineEdit>(item.Control);
-                           if (!field->text().isEmpty())
-                               field->setText(QString());
-                       },
-                       [this](const PaintCircle& item) { IndicatorRow()->SetColour(item.k, item.Colour); },
-                       [this](const SetDescription& item) {
-                           controls_.at(item.Control)->setAccessibleDescription(ToQString(item.Text));
-                       },
-                       [this](const Announce& item) { IndicatorRow()->Announcement()->Announce(ToQString(item.Text)); },
-                       [this](const MoveFocus& item) { controls_.at(item.Control)->setFocus(Qt::OtherFocusReason); },
-                       [this](const CloseWindow&) { close(); },
+    std::visit(Overloaded{
+                   [this](const SetShown& item) { controls_.at(item.Control)->setVisible(item.Shown); },
+                   [this, &model](const SetEnabled& item) {
+                       controls_.at(item.Control)->setEnabled(item.Enabled);
+                       if (WindowLayout[item.Control].Kind == TControlKind::Field)
+                           SetFieldInk(Control<QLineEdit>(item.Control), model, item.Control);
                    },
-                   change);
-    }
+                   [this](const form_change::SetFieldColour& item) {
+                       SetFieldColour(Control<QLineEdit>(item.Control), item.Colour);
+                   },
+                   // setText, unlike clear(), also drops the field's undo
+                   // history: a cleared quiz starts afresh.
+                   [this](const EmptyText& item) { Control<QLineEdit>(item.Control)->setText(QString()); },
+                   [this](const form_change::PaintCircle& item) { IndicatorRow()->PaintCircle(item.k); },
+                   [this](const SetDescription& item) {
+                       controls_.at(item.Control)->setAccessibleDescription(ToQString(item.Text));
+                   },
+                   [this](const Announce& item) { IndicatorRow()->Announcement()->Announce(ToQString(item.Text)); },
+                   [this](const MoveFocus& item) {
+                       QWidget* control = controls_.at(item.Control);
+                       control->setFocus(Qt::OtherFocusReason);
+                       if (item.Entry == TFocusEntry::SelectText && WindowLayout[item.Control].Kind == TControlKind::Field)
+                           static_cast<QLineEdit*>(control)->selectAll();
+                   },
+                   [this](const CloseWindow&) { close(); },
+               },
+               change);
 }
 
 bool TForm1::event(QEvent* event)
@@ -259,24 +274,27 @@ void TForm1::FitOuterSizeToFrame()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QScrollArea::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    auto* control = static_cast<QWidget*>(watched);
-    const auto row = std::find(controls_.begin(), controls_.end(), control);
-    if (row == controls_.end())
-        return QScrollArea::eventFilter(watched, event);
-    const TControlKind kind = WindowLayout[static_cast<TControlId>(row - controls_.begin())].Kind;
-    switch (KeyAction(KeyOf(key->key()), ModifiersOf(key->modifiers()), kind,
-                      key->isAutoRepeat() ? TKeyRepeat::AutoRepeat : TKeyRepeat::First)) {
-    case TKeyAction::Default: return QScrollArea::eventFilter(watched, event);
-    case TKeyAction::PressCancelButton: Control<TFormButton>(CancelButton)->click(); return true;
-    case TKeyAction::PressFocusedButton: static_cast<TFormButton*>(control)->click(); return true;
-    case TKeyAction::Swallow: return true;
-    case TKeyAction::FocusPrevious: focusNextPrevChild(false); return true;
-    case TKeyAction::FocusNext: focusNextPrevChild(true); return true;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
+        const auto row = std::find(controls_.begin(), controls_.end(), static_cast<QWidget*>(watched));
+        if (row != controls_.end()) {
+            const auto id = static_cast<TControlId>(row - controls_.begin());
+            if (event->type() == QEvent::FocusIn) {
+                form_.FocusTaken(id);
+            } else {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (form_.Key(id, KeyOf(key->key()), ModifiersOf(key->modifiers()),
+                              key->isAutoRepeat() ? TKeyRepeat::AutoRepeat : TKeyRepeat::First))
+                    return true;
+            }
+        }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    form_.Closing();
+    QScrollArea::closeEvent(event);
 }
 
 } // namespace nazwij

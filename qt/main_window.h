@@ -1,16 +1,17 @@
 // The one window of the exercise, on Qt: a picture, seven answer fields, four
-// buttons and the row of seven indicator circles, made from the layout table.
-// The window carries out the changes the form's behaviour asks for, and
-// decides nothing itself.
+// buttons and the row of seven indicator circles, made as the form asks. The
+// window carries out the changes the form makes, mirrors the form model into
+// its widgets, reports keys, clicks and closing to the form, and decides
+// nothing itself.
 #pragma once
 
 #include "accessibility.h"
 #include "controls.h"
 #include "editions.h"
-#include "form_behaviour.h"
 #include "layout.h"
 #include "pictures.h"
 #include "quiz_state.h"
+#include "window_layer.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -31,7 +32,7 @@ constexpr QRect ToQRect(const TLayoutRect& rect)
 
 // The window owns its controls. Each has the name of its row in the layout
 // table as its object name, so tests find them with findChild.
-class TForm1 : public QScrollArea {
+class TForm1 : public QScrollArea, private TWindowLayer {
 public:
     // Reads the seven pictures and makes the window, hidden; empty when a
     // picture cannot be read.
@@ -62,12 +63,13 @@ public:
     // Circle k lies inscribed in this rectangle of the client area.
     static QRect IndicatorRect(int k) { return ToQRect(IndicatorCircle(k)); }
 
-    const TQuiz& Quiz() const { return behaviour_.Quiz(); }
+    const TQuiz& Quiz() const { return form_.Quiz(); }
     const TEdition& Edition() const { return edition_; }
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     TForm1(const TEdition& edition, std::vector<TMetafile> pictures);
@@ -78,15 +80,24 @@ private:
         return static_cast<T*>(controls_.at(id));
     }
 
-    void CreateControls(std::vector<TMetafile> pictures);
-    QWidget* CreateControl(const TControlPlace& place, std::vector<TMetafile>& pictures);
-    void Press(TControlId button);
-    void ApplyChanges(const TFormChanges& changes);
+    // The layer's side of the form: making the controls, carrying out each
+    // change, and reading a field.
+    void MakePicture(const TControlToMake& control) override;
+    void MakeText(const TControlToMake& control) override;
+    void MakeField(const TControlToMake& control) override;
+    void MakeButton(const TControlToMake& control) override;
+    void MakeIndicatorRow(const TControlToMake& control) override;
+    void Apply(const TFormChange& change, const TFormModel& model) override;
+    TText FieldText(TControlId field) const override;
+
+    void Keep(const TControlToMake& control, QWidget* widget);
     void SetFieldColour(QLineEdit* field, TColour colour);
+    void SetFieldInk(QLineEdit* field, const TFormModel& model, TControlId id);
     void FitOuterSizeToFrame();
 
     const TEdition& edition_;
-    TFormBehaviour behaviour_;
+    std::vector<TMetafile> pictures_;
+    TForm form_;
     QWidget* client_ = nullptr;
     // The controls by their rows in the layout table.
     std::array<QWidget*, WindowLayout.size()> controls_{};

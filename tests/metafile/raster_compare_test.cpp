@@ -130,13 +130,14 @@ TEST(RasterAgainstQt, IndicatorCirclesLookTheSame)
         circles.at(k - 1) = QRect(c.Left, c.Top, c.Width, c.Height);
     }
     QWidget parent;
-    TIndicatorRow indicators(QRect(row.Left, row.Top, row.Width, row.Height), circles, &parent);
+    TFormModel model;
+    TIndicatorRow indicators(QRect(row.Left, row.Top, row.Width, row.Height), circles, model, &parent);
 
     for (const double scale : Scales) {
         for (const TColour colour : {TColour::clWhite, TColour::clYellow, TColour::clRed}) {
             SCOPED_TRACE(std::string(NameOf(colour)) + " at scale " + std::to_string(scale));
             for (int k = 1; k <= PictureCount; ++k)
-                indicators.SetColour(k, colour);
+                model.Apply(form_change::PaintCircle{k, colour});
             QImage qt = FaceImage(row.Width, row.Height, scale);
             {
                 QPainter painter(&qt);

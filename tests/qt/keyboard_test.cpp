@@ -6,6 +6,20 @@ using namespace nazwij::test;
 
 namespace {
 
+// Counts the close events a window gets.
+class TCloseCounter : public QObject {
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++Count;
+        return false;
+    }
+};
+
 QWidget* Focus()
 {
     return QApplication::focusWidget();
@@ -94,10 +108,10 @@ private slots:
         target->setFocus(Qt::TabFocusReason);
         QCOMPARE(Focus(), target);
         TypeText(*form, QStringLiteral("x"));
-        int closes = 0;
-        connect(form->ButtonZakoncz(), &QAbstractButton::clicked, this, [&closes] { ++closes; });
+        TCloseCounter closes;
+        form->installEventFilter(&closes);
         PressKey(*form, Qt::Key_Escape);
-        QCOMPARE(closes, 1);
+        QCOMPARE(closes.Count, 1);
         QVERIFY(!form->isVisible());
     }
 
