@@ -148,6 +148,7 @@ TKey KeyOf(WPARAM key)
     switch (key) {
     case VK_ESCAPE: return TKey::Escape;
     case VK_RETURN: return TKey::Return;
+    case VK_TAB: return TKey::Tab;
     case VK_LEFT: return TKey::Left;
     case VK_UP: return TKey::Up;
     case VK_RIGHT: return TKey::Right;
@@ -227,15 +228,11 @@ std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, std::vector<TMet
 }
 
 TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
-    : edition_(edition), behaviour_(edition), pictures_(std::move(pictures))
+    : edition_(edition), pictures_(std::move(pictures)), form_(edition, *this)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance, FormProc, ClientProc, ControlProc);
     faceBrush_ = CreateSolidBrush(ColourRef(TColour::clBtnFace));
-    windowBrush_ = CreateSolidBrush(ColourRef(TColour::clWindow));
-    silverBrush_ = CreateSolidBrush(ColourRef(TColour::clSilver));
-    fieldColours_.fill(TColour::clSilver);
-    circleColours_.fill(TColour::clWhite);
 
     dpi_ = static_cast<int>(GetDpiForSystem());
     const std::wstring caption = Wide(edition.Caption);
@@ -250,10 +247,18 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
                               this);
     FitOuterSizeToFrame();
     MakeFonts();
-    CreateControls();
+    accessibility_.MakeAnnouncer(client_);
+    form_.Make();
+    // Tab order is the order of the windows below the client, which the
+    // dialog keys and screen readers follow: the tab stops go first, in
+    // the layout's order.
+    HWND after = HWND_TOP;
+    for (TControlId id : TabOrder) {
+        SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = controls_[id];
+    }
     PlaceControls();
     UpdateScrolling();
-    ApplyChanges(behaviour_.Start());
 }
 
 void TForm1::FitOuterSizeToFrame()
@@ -280,7 +285,9 @@ TForm1::~TForm1()
     for (HFONT font : fonts_)
         if (font)
             DeleteObject(font);
-    for (HBRUSH brush : {faceBrush_, windowBrush_, silverBrush_})
+    if (faceBrush_)
+        DeleteObject(faceBrush_);
+    for (HBRUSH brush : brushes_)
         if (brush)
             DeleteObject(brush);
 }
@@ -305,58 +312,61 @@ TControlId TForm1::IdOf(HWND control) const
     return static_cast<TControlId>(found - controls_.begin());
 }
 
-void TForm1::CreateControls()
+HBRUSH TForm1::Brush(TColour colour)
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    HBRUSH& brush = brushes_.at(static_cast<std::size_t>(colour));
+    if (!brush)
+        brush = CreateSolidBrush(ColourRef(colour));
+    return brush;
+}
+
+HWND TForm1::MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
+                         bool owned)
+{
+    const std::wstring text = Wide(control.Text);
+    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + control.Id));
+    style |= WS_CHILD | WS_VISIBLE;
+    if (control.Place.TabStop != NoTabStop)
+        style |= WS_TABSTOP;
+    const HWND made = CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, client_, menu,
+                                      GetModuleHandleW(nullptr), owned ? this : nullptr);
+    controls_[control.Id] = made;
+    accessibility_.Describe(made, control.Place);
+    return made;
+}
+
+void TForm1::MakePicture(const TControlToMake& control)
+{
+    MakeControl(control, 0, PictureClass, 0, true);
+}
+
+void TForm1::MakeText(const TControlToMake& control)
+{
+    MakeControl(control, 0, TextClass, 0, true);
     // Widths of the texts that fit themselves are taken in layout pixels, as
     // the Linux window measures them, and scaled with the rest.
-    for (TControlId id = 0; id < WindowLayout.size(); ++id) {
-        const TControlPlace& place = WindowLayout[id];
-        const std::wstring text = Wide(ControlText(place, edition_));
-        const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + id));
-        HWND control = nullptr;
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        if (place.TabStop != NoTabStop)
-            style |= WS_TABSTOP;
-        switch (place.Kind) {
-        case TControlKind::Picture:
-            control = CreateWindowExW(0, PictureClass, text.c_str(), style, 0, 0, 0, 0, client_, menu, instance, this);
-            break;
-        case TControlKind::Text:
-            control = CreateWindowExW(0, TextClass, text.c_str(), style, 0, 0, 0, 0, client_, menu, instance, this);
-            if (place.Width == TLayoutWidth::FitsText && !text.empty()) {
-                const TTextSteps laid = LayOut(text, place.Font, FontStyle(place.Font).PixelSize);
-                fittedWidths_[id] = FittedTextWidth(laid.Advance, laid.InkRight);
-            }
-            break;
-        case TControlKind::Field:
-            control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0,
-                                      client_, menu, instance, nullptr);
-            // Every text is an answer: no length limit.
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-            break;
-        case TControlKind::Button:
-            control = CreateWindowExW(0, L"BUTTON", text.c_str(), style | BS_PUSHBUTTON, 0, 0, 0, 0, client_, menu,
-                                      instance, nullptr);
-            break;
-        case TControlKind::IndicatorRow:
-            control = CreateWindowExW(0, IndicatorClass, L"", style, 0, 0, 0, 0, client_, menu, instance, this);
-            break;
-        }
-        controls_[id] = control;
+    const std::wstring text = Wide(control.Text);
+    if (control.Place.Width == TLayoutWidth::FitsText && !text.empty()) {
+        const TTextSteps laid = LayOut(text, control.Place.Font, FontStyle(control.Place.Font).PixelSize);
+        fittedWidths_[control.Id] = FittedTextWidth(laid.Advance, laid.InkRight);
     }
+}
 
-    for (TControlId id = 0; id < WindowLayout.size(); ++id)
-        accessibility_.Describe(controls_[id], WindowLayout[id]);
-    accessibility_.MakeAnnouncer(client_);
+void TForm1::MakeField(const TControlToMake& control)
+{
+    const HWND field = MakeControl(control, WS_EX_CLIENTEDGE, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, false);
+    // 0 is the largest limit an EDIT control has.
+    SendMessageW(field, EM_SETLIMITTEXT, FieldLengthLimit ? static_cast<WPARAM>(*FieldLengthLimit) : 0, 0);
+}
 
-    // Tab order is the order of the windows below the client: the tab stops
-    // go first, in the layout's order.
-    HWND after = HWND_TOP;
-    for (TControlId id : TabOrder) {
-        SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = controls_[id];
-    }
+void TForm1::MakeButton(const TControlToMake& control)
+{
+    MakeControl(control, 0, L"BUTTON", BS_PUSHBUTTON, false);
+}
+
+void TForm1::MakeIndicatorRow(const TControlToMake& control)
+{
+    MakeControl(control, 0, IndicatorClass, 0, true);
 }
 
 void TForm1::PlaceControls()
@@ -382,12 +392,9 @@ void TForm1::ShowAtStart(int showCommand)
     UpdateWindow(window_);
 }
 
-void TForm1::Press(TControlId button)
+TText TForm1::FieldText(TControlId field) const
 {
-    TTexts texts;
-    for (int k = 1; k <= PictureCount; ++k)
-        texts[k - 1] = Text32(WindowText(controls_[EditId(k)]));
-    ApplyChanges(behaviour_.Press(button, texts));
+    return Text32(WindowText(controls_[field]));
 }
 
 void TForm1::PaintCircleNow(int k)
@@ -402,36 +409,31 @@ void TForm1::PaintCircleNow(int k)
     UpdateWindow(row);
 }
 
-void TForm1::ApplyChanges(const TFormChanges& changes)
+void TForm1::Apply(const TFormChange& change, const TFormModel&)
 {
     using namespace form_change;
-    for (const TFormChange& change : changes) {
-        std::visit(Overloaded{
-                       [this](const SetShown& item) {
-                           ShowWindow(controls_[item.Control], item.Shown ? SW_SHOWNA : SW_HIDE);
-                       },
-                       [this](const SetEnabled& item) { EnableWindow(controls_[item.Control], item.Enabled); },
-                       [this](const SetFieldColour& item) {
-                           fieldColours_[WindowLayout[item.Control].Number - 1] = item.Colour;
-                           InvalidateRect(controls_[item.Control], nullptr, TRUE);
-                       },
-                       [this](const EmptyText& item) {
-                           if (GetWindowTextLengthW(controls_[item.Control]) > 0)
-                               SetWindowTextW(controls_[item.Control], L"");
-                       },
-                       [this](const PaintCircle& item) {
-                           circleColours_[item.k - 1] = item.Colour;
-                           PaintCircleNow(item.k);
-                       },
-                       [this](const SetDescription& item) {
-                           accessibility_.SetDescription(controls_[item.Control], Wide(item.Text));
-                       },
-                       [this](const Announce& item) { accessibility_.Announce(Wide(item.Text)); },
-                       [this](const MoveFocus& item) { SetFocus(controls_[item.Control]); },
-                       [this](const CloseWindow&) { PostMessageW(window_, WM_CLOSE, 0, 0); },
+    std::visit(Overloaded{
+                   [this](const SetShown& item) {
+                       ShowWindow(controls_[item.Control], item.Shown ? SW_SHOWNA : SW_HIDE);
                    },
-                   change);
-    }
+                   [this](const SetEnabled& item) { EnableWindow(controls_[item.Control], item.Enabled); },
+                   // The field takes its colour and ink from the model as it
+                   // paints (WM_CTLCOLOREDIT).
+                   [this](const SetFieldColour& item) { InvalidateRect(controls_[item.Control], nullptr, TRUE); },
+                   [this](const EmptyText& item) { SetWindowTextW(controls_[item.Control], L""); },
+                   [this](const PaintCircle& item) { PaintCircleNow(item.k); },
+                   [this](const SetDescription& item) {
+                       accessibility_.SetDescription(controls_[item.Control], Wide(item.Text));
+                   },
+                   [this](const Announce& item) { accessibility_.Announce(Wide(item.Text)); },
+                   [this](const MoveFocus& item) {
+                       SetFocus(controls_[item.Control]);
+                       if (item.Entry == TFocusEntry::SelectText && WindowLayout[item.Control].Kind == TControlKind::Field)
+                           SendMessageW(controls_[item.Control], EM_SETSEL, 0, -1);
+                   },
+                   [this](const CloseWindow&) { PostMessageW(window_, WM_CLOSE, 0, 0); },
+               },
+               change);
 }
 
 bool TForm1::TakeKey(const MSG& message)
@@ -442,19 +444,7 @@ bool TForm1::TakeKey(const MSG& message)
     if (id >= WindowLayout.size())
         return false;
     const TKeyRepeat repeat = (message.lParam & (1 << 30)) ? TKeyRepeat::AutoRepeat : TKeyRepeat::First;
-    const TKeyAction action = KeyAction(KeyOf(message.wParam), HeldModifiers(), WindowLayout[id].Kind, repeat);
-    switch (action) {
-    case TKeyAction::Default: return false;
-    case TKeyAction::PressCancelButton: Press(CancelButton); return true;
-    case TKeyAction::PressFocusedButton: Press(id); return true;
-    case TKeyAction::Swallow: return true;
-    case TKeyAction::FocusPrevious:
-    case TKeyAction::FocusNext:
-        if (HWND next = GetNextDlgTabItem(client_, message.hwnd, action == TKeyAction::FocusPrevious))
-            SetFocus(next);
-        return true;
-    }
-    return false;
+    return form_.Key(id, KeyOf(message.wParam), HeldModifiers(), repeat);
 }
 
 void TForm1::UpdateScrolling()
@@ -508,7 +498,7 @@ void TForm1::FormPaint(HWND row)
     HDC dc = BeginPaint(row, &paint);
     RECT area{};
     GetClientRect(row, &area);
-    PaintIndicatorRow(dc, area, circleColours_, dpi_ / static_cast<double>(LayoutPixelsPerInch));
+    PaintIndicatorRow(dc, area, form_.Model().CircleColours(), dpi_ / static_cast<double>(LayoutPixelsPerInch));
     EndPaint(row, &paint);
 }
 
@@ -576,10 +566,15 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ENDSESSION:
         // Nothing is saved when the session ends: the window just closes.
-        if (wParam)
+        if (wParam) {
+            form_.Closing();
             DestroyWindow(window_);
+        }
         return 0;
-    case WM_CLOSE: DestroyWindow(window_); return 0;
+    case WM_CLOSE:
+        form_.Closing();
+        DestroyWindow(window_);
+        return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_ERASEBKGND: return 1;
     default: break;
@@ -606,12 +601,10 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            const int id = static_cast<int>(LOWORD(wParam)) - FirstControlId;
-            if (id >= 0 && static_cast<std::size_t>(id) < WindowLayout.size() &&
-                WindowLayout[static_cast<std::size_t>(id)].Operation != TFormOperation::None)
-                Press(static_cast<TControlId>(id));
-        }
+        // The form knows which controls act; a number outside the table is
+        // none of them.
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= FirstControlId)
+            form_.Click(static_cast<TControlId>(LOWORD(wParam) - FirstControlId));
         return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
@@ -620,10 +613,11 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (id >= WindowLayout.size() || WindowLayout[id].Kind != TControlKind::Field)
             break;
         const auto dc = reinterpret_cast<HDC>(wParam);
-        const TColour colour = fieldColours_[WindowLayout[id].Number - 1];
+        const TFormModel& model = form_.Model();
+        const TColour colour = model.State(id).FieldColour;
         SetBkColor(dc, ColourRef(colour));
-        SetTextColor(dc, IsWindowEnabled(control) ? ColourRef(TColour::clWindowText) : ColourRef(ClosedFieldText));
-        return reinterpret_cast<LRESULT>(colour == TColour::clWindow ? windowBrush_ : silverBrush_);
+        SetTextColor(dc, ColourRef(model.FieldInk(id)));
+        return reinterpret_cast<LRESULT>(Brush(colour));
     }
     default: break;
     }

@@ -1,14 +1,14 @@
 // The one window of the exercise, on Windows' own controls: EDIT fields and
 // BUTTONs, static texts and picture boxes of its own, and the indicator row
 // drawn on the window. Like the Qt window, it makes its controls from the
-// layout table, hands button presses and keys to the form's behaviour, and
-// carries out the changes it gets back; it decides nothing itself.
+// controls the form asks for, mirrors the form model into them, reports
+// keys, clicks and closing to the form, and decides nothing itself.
 #pragma once
 
 #include "accessibility.h"
-#include "form_behaviour.h"
 #include "layout.h"
 #include "metafile.h"
+#include "window_layer.h"
 
 #include <windows.h>
 
@@ -22,7 +22,7 @@ namespace nazwij::win32 {
 // alone; false when Windows refuses them.
 bool LoadBuiltInFonts();
 
-class TForm1 {
+class TForm1 : private TWindowLayer {
 public:
     // Makes the window, hidden, with the seven pictures already read.
     static std::unique_ptr<TForm1> Create(const TEdition& edition, std::vector<TMetafile> pictures);
@@ -54,11 +54,21 @@ private:
     void PaintPicture(HWND box);
     void FormPaint(HWND row);
 
-    void CreateControls();
+    // The layer's side of the form: making the controls, carrying out each
+    // change, and reading a field.
+    void MakePicture(const TControlToMake& control) override;
+    void MakeText(const TControlToMake& control) override;
+    void MakeField(const TControlToMake& control) override;
+    void MakeButton(const TControlToMake& control) override;
+    void MakeIndicatorRow(const TControlToMake& control) override;
+    void Apply(const TFormChange& change, const TFormModel& model) override;
+    TText FieldText(TControlId field) const override;
+
+    HWND MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
+                     bool owned);
     void PlaceControls();
     void MakeFonts();
-    void Press(TControlId button);
-    void ApplyChanges(const TFormChanges& changes);
+    HBRUSH Brush(TColour colour);
     void PaintCircleNow(int k);
     // Makes the window just large enough, where its frame is thicker than
     // the outer size allows for, that the controls need no scroll bars.
@@ -72,19 +82,17 @@ private:
     TControlId IdOf(HWND control) const;
 
     const TEdition& edition_;
-    TFormBehaviour behaviour_;
     std::vector<TMetafile> pictures_;
+    TForm form_;
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     std::array<HWND, WindowLayout.size()> controls_{};
     std::array<int, WindowLayout.size()> fittedWidths_{}; // texts that fit themselves, in layout pixels
-    std::array<TColour, PictureCount> fieldColours_{};
-    std::array<TColour, PictureCount> circleColours_{};
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
     HBRUSH faceBrush_ = nullptr;
-    HBRUSH windowBrush_ = nullptr;
-    HBRUSH silverBrush_ = nullptr;
+    // A brush for each colour a field has had, made when first asked for.
+    std::array<HBRUSH, static_cast<std::size_t>(TColour::clBlack) + 1> brushes_{};
     int dpi_ = LayoutPixelsPerInch;
     POINT scroll_{0, 0};
 };

@@ -10,7 +10,8 @@ namespace nazwij::win32 {
 
 std::wstring Wide(std::u32string_view text);
 
-// A lone surrogate stays as it is, so it can never equal an answer word.
+// The core's conversions, for the W functions' wchar_t: a lone surrogate
+// stays as it is, so it can never equal an answer word.
 TText Text32(std::wstring_view wide);
 
 } // namespace nazwij::win32
