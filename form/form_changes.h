@@ -12,10 +12,11 @@
 
 namespace nazwij {
 
-// How a field takes the focus: with its text as it was, or with all of it
-// selected, as when the keyboard moves the focus into it, so that what is
-// typed next takes the text's place.
-enum class TFocusEntry : std::uint8_t { KeepSelection, SelectText };
+// What moved the focus: the form itself (when the window first shows) or a
+// key. A key that moves the focus into a field selects all its text, so
+// that what is typed next takes the text's place, and the window shows
+// where the keyboard's focus is.
+enum class TFocusBy : std::uint8_t { Form, Keyboard };
 
 namespace form_change {
 
@@ -63,7 +64,7 @@ struct Announce {
 };
 struct MoveFocus {
     TControlId Control;
-    TFocusEntry Entry = TFocusEntry::KeepSelection;
+    TFocusBy By = TFocusBy::Form;
     friend bool operator==(const MoveFocus&, const MoveFocus&) = default;
 };
 // Ends the program, by the same path as every other way of closing.

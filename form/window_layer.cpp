@@ -36,7 +36,7 @@ bool TForm::Key(TControlId focused, TKey key, TKeyModifiers modifiers, TKeyRepea
     case TKeyAction::FocusNext: {
         const TControlId to = model_.NextFocus(
             focused, action == TKeyAction::FocusNext ? TFocusDirection::Next : TFocusDirection::Previous);
-        Apply({form_change::MoveFocus{to, TFocusEntry::SelectText}});
+        Apply({form_change::MoveFocus{to, TFocusBy::Keyboard}});
         return true;
     }
     }

@@ -112,7 +112,7 @@ void TForm1::Apply(const TFormChange& change, const TFormModel&)
                    [this](const MoveFocus& item) {
                        focus_ = item.Control;
                        TFieldEdit& field = fields_.at(item.Control);
-                       field.AllSelected = item.Entry == TFocusEntry::SelectText && !field.Text.empty();
+                       field.AllSelected = item.By == TFocusBy::Keyboard && !field.Text.empty();
                    },
                    [this](const CloseWindow&) { closed_ = true; },
                },

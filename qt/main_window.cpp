@@ -234,9 +234,11 @@ void TForm1::Apply(const TFormChange& change, const TFormModel& model)
                    },
                    [this](const Announce& item) { IndicatorRow()->Announcement()->Announce(ToQString(item.Text)); },
                    [this](const MoveFocus& item) {
+                       // Qt shows the focus of a key's move, and a line edit
+                       // selects its text when Tab moves the focus into it.
                        QWidget* control = controls_.at(item.Control);
-                       control->setFocus(Qt::OtherFocusReason);
-                       if (item.Entry == TFocusEntry::SelectText && WindowLayout[item.Control].Kind == TControlKind::Field)
+                       control->setFocus(item.By == TFocusBy::Keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+                       if (item.By == TFocusBy::Keyboard && WindowLayout[item.Control].Kind == TControlKind::Field)
                            static_cast<QLineEdit*>(control)->selectAll();
                    },
                    [this](const CloseWindow&) { close(); },

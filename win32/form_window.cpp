@@ -428,7 +428,7 @@ void TForm1::Apply(const TFormChange& change, const TFormModel&)
                    [this](const Announce& item) { accessibility_.Announce(Wide(item.Text)); },
                    [this](const MoveFocus& item) {
                        SetFocus(controls_[item.Control]);
-                       if (item.Entry == TFocusEntry::SelectText && WindowLayout[item.Control].Kind == TControlKind::Field)
+                       if (item.By == TFocusBy::Keyboard && WindowLayout[item.Control].Kind == TControlKind::Field)
                            SendMessageW(controls_[item.Control], EM_SETSEL, 0, -1);
                    },
                    [this](const CloseWindow&) { PostMessageW(window_, WM_CLOSE, 0, 0); },

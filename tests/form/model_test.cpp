@@ -192,14 +192,14 @@ TEST(Form, KeysMoveTheFocusByTheModelAndPressButtons)
 
     // Tab from field 1 to the next-picture button; Enter presses it.
     EXPECT_TRUE(form.Key(EditId(1), TKey::Tab, TKeyModifiers::None, TKeyRepeat::First));
-    EXPECT_EQ(layer.applied, (TFormChanges{MoveFocus{Id("ButtonNastepny"), TFocusEntry::SelectText}}));
+    EXPECT_EQ(layer.applied, (TFormChanges{MoveFocus{Id("ButtonNastepny"), TFocusBy::Keyboard}}));
     EXPECT_TRUE(form.Key(Id("ButtonNastepny"), TKey::Return, TKeyModifiers::None, TKeyRepeat::First));
     EXPECT_EQ(form.Quiz().CurrentPicture(), 2);
 
     // Shift+Tab back lands in field 2, the open one, with its text selected.
     layer.applied.clear();
     EXPECT_TRUE(form.Key(Id("ButtonNastepny"), TKey::Tab, TKeyModifiers::Shift, TKeyRepeat::First));
-    EXPECT_EQ(layer.applied, (TFormChanges{MoveFocus{EditId(2), TFocusEntry::SelectText}}));
+    EXPECT_EQ(layer.applied, (TFormChanges{MoveFocus{EditId(2), TFocusBy::Keyboard}}));
     EXPECT_EQ(form.Model().Focus(), EditId(2));
 
     // Typing is the toolkit's.
