@@ -1,5 +1,5 @@
 // The entry point of one Windows program; the build names its edition.
-#include "form_window.h"
+#include "main_window.h"
 #include "pictures.h"
 #include "program_edition.h"
 #include "text.h"

@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "main_window.h"
 
 #include "keys.h"
 #include "overloaded.h"
