@@ -1,11 +1,14 @@
 // The 63 edition pictures as the programs carry them (Qt resources built
 // from assets/ by the svg2wmf tool): each is a valid placeable metafile of
-// the agreed form that draws only inside its window, and their natural sizes
-// are the agreed ones.
+// the agreed form that draws only inside its window, their natural sizes
+// are the agreed ones, and each is a figure cut out on the window's face,
+// not a scene in a box.
+#include "colours.h"
 #include "editions.h"
 #include "layout.h"
 #include "resources.h"
 #include "metafile.h"
+#include "metafile_player.h"
 #include "metafile_records.h"
 #include "svg_to_wmf.h"
 #include "wmf_format.h"
@@ -14,11 +17,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -44,6 +50,52 @@ Bytes PictureBytes(const TEdition& edition, int k)
 std::string NameOf(const TEdition& edition, int k)
 {
     return std::string(edition.Key) + " picture " + std::to_string(k);
+}
+
+// Every picture is a figure cut out on the window's face: its background is
+// the face itself. A scene (a sky, a box of sand) inks the whole edge of the
+// picture, a strip of ground under a figure about a third of it; a figure
+// that only touches its edges at a few places inks far less. So at most this
+// share of the edge ring is ink.
+constexpr double MaxEdgeInkShare = 0.40;
+// The ring: the outermost pixels, this many deep, along all four edges.
+constexpr int EdgeRingPixels = 2;
+// Ink is a pixel whose red, green or blue is further than this from the
+// face's: wide enough for the rounding of antialiasing, narrow enough that a
+// pale sky (#e6f1f8, 9 from the face) is ink.
+constexpr int InkTolerance = 4;
+
+bool IsInk(QRgb pixel)
+{
+    const TRgb face = RgbOf(TColour::clBtnFace);
+    return std::abs(qRed(pixel) - face.Red) > InkTolerance || std::abs(qGreen(pixel) - face.Green) > InkTolerance ||
+           std::abs(qBlue(pixel) - face.Blue) > InkTolerance;
+}
+
+// The share of the edge ring that is ink, the picture drawn at its natural
+// size on the face as the window draws it.
+double EdgeInkShare(const TMetafile& metafile)
+{
+    const TPixelSize size = metafile.NaturalSize(96);
+    QImage image(size.Width, size.Height, QImage::Format_RGB32);
+    image.fill(ColourOf(TColour::clBtnFace));
+    QPainter painter(&image);
+    PlayMetafile(metafile, painter, QRectF(0, 0, size.Width, size.Height));
+    painter.end();
+
+    int ring = 0;
+    int ink = 0;
+    for (int y = 0; y < size.Height; ++y) {
+        for (int x = 0; x < size.Width; ++x) {
+            const bool inRing = x < EdgeRingPixels || y < EdgeRingPixels || x >= size.Width - EdgeRingPixels ||
+                                y >= size.Height - EdgeRingPixels;
+            if (inRing) {
+                ++ring;
+                ink += IsInk(image.pixel(x, y)) ? 1 : 0;
+            }
+        }
+    }
+    return static_cast<double>(ink) / ring;
 }
 
 class EditionPictures : public testing::TestWithParam<TEdition> {};
@@ -108,6 +160,65 @@ TEST_P(EditionPictures, EachIsAValidPictureOfTheAgreedForm)
                 EXPECT_TRUE(record.Words.at(0) == wmf::BrushSolid || record.Words.at(0) == wmf::BrushNull);
             }
         }
+    }
+}
+
+TEST_P(EditionPictures, EachIsAFigureOnTheFaceNotASceneInABox)
+{
+    const TEdition& edition = GetParam();
+    for (int k = 1; k <= PictureCount; ++k) {
+        SCOPED_TRACE(NameOf(edition, k));
+        const TMetafileReadResult result = TMetafile::Read(PictureBytes(edition, k));
+        ASSERT_TRUE(result.Ok());
+        EXPECT_LE(EdgeInkShare(result.Value()), MaxEdgeInkShare) << "of its edge ring is ink";
+    }
+}
+
+// The measure on drawings made for it, 192 x 144 pixels at natural size: a
+// scene or a frame inks the whole edge ring, a pale sky as much as a dark
+// one; a strip of ground under a figure stays under the limit, and a figure
+// that touches its four edges inks only where it touches. The ring holds
+// 2 * 192 * 2 + 2 * 140 * 2 = 1328 pixels; the strip (y from 115.2) inks
+// the bottom two rows, 384 pixels, and rows 115 to 141 of the four side
+// columns, 108 more: 492 of 1328, 0.3705.
+struct TEdgeInkCase {
+    const char* Name;
+    const char* Shapes;
+    double LowestShare, HighestShare;
+    bool Passes;
+};
+
+TEST(EdgeInk, ScenesAndFramesFailAndFiguresPass)
+{
+    static constexpr char Figure[] =
+        R"(<circle cx="1000" cy="700" r="450" fill="#8b5a2b" stroke="#2b2b2b" stroke-width="16"/>)";
+    const TEdgeInkCase cases[] = {
+        {"scene-in-a-sand-box", R"(<rect x="0" y="0" width="2000" height="1500" fill="#f2e6c8"/>)", 1.0, 1.0, false},
+        {"scene-under-a-pale-sky", R"(<rect x="0" y="0" width="2000" height="1500" fill="#e6f1f8"/>)", 1.0, 1.0,
+         false},
+        {"frame-round-a-figure",
+         R"(<rect x="20" y="20" width="1960" height="1460" fill="none" stroke="#2b2b2b" stroke-width="40"/>)", 1.0,
+         1.0, false},
+        {"figure-clear-of-the-edges", "", 0.0, 0.0, true},
+        {"ground-strip-under-a-figure", R"(<rect x="0" y="1200" width="2000" height="300" fill="#7cb342"/>)", 0.370,
+         0.371, true},
+        {"figure-touching-its-four-edges",
+         R"(<ellipse cx="1000" cy="750" rx="1000" ry="750" fill="#8b5a2b"/>)", 0.05, 0.25, true},
+    };
+    for (const TEdgeInkCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const QByteArray source = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1.5in" )"
+                                             R"(viewBox="0 0 2000 1500">)") +
+                                  row.Shapes + Figure + "</svg>";
+        const TConversion conversion = ConvertSvgToWmf(source, QString::fromUtf8(row.Name));
+        ASSERT_TRUE(std::holds_alternative<Bytes>(conversion)) << std::get<QString>(conversion).toStdString();
+        const TMetafileReadResult result = TMetafile::Read(std::get<Bytes>(conversion));
+        ASSERT_TRUE(result.Ok());
+        ASSERT_EQ(result.Value().NaturalSize(96), (TPixelSize{192, 144}));
+        const double share = EdgeInkShare(result.Value());
+        EXPECT_GE(share, row.LowestShare);
+        EXPECT_LE(share, row.HighestShare);
+        EXPECT_EQ(share <= MaxEdgeInkShare, row.Passes) << share;
     }
 }
 
