@@ -3,6 +3,8 @@
 // with QPainter. The reader itself uses only the standard library.
 #pragma once
 
+#include "metafile_limits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -48,37 +50,6 @@ struct TMetafileError {
 };
 
 std::string_view NameOf(TMetafileErrorCode code);
-
-// Limits of what the reader accepts; a file over any of them is refused. They
-// bound the work a file can ask of the player, not only its bytes: the
-// richest built-in picture has 1,515 points, 82 rings, rings of up to 224
-// points and up to 63 in one record, outlines 29.5 window extents long in
-// all, pens up to 0.057 of the larger window extent, points at most 0.487
-// extents from the window's centre and a natural size of up to 218 pixels.
-// Each limit leaves room for hand-made pictures several times richer.
-struct TMetafileLimits {
-    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
-    static constexpr std::size_t MaxRecords = 65'536;
-    static constexpr std::size_t MaxPointsPerPolygon = 1'024;
-    static constexpr std::size_t MaxPointsTotal = 8'192;
-    static constexpr std::size_t MaxPolygonsPerRecord = 256;
-    static constexpr std::size_t MaxRingsTotal = 1'024;
-    static constexpr std::size_t MaxObjects = 1'024;
-    static constexpr std::size_t MaxSaveDepth = 64;
-    // A point lies at most this many window extents outside the window, in
-    // the window's own direction: (x - origin) / extent is in [-1, 2].
-    static constexpr int MaxPointReachExtents = 1;
-    // A non-null pen drawing a shape is at most 1/8 of the larger extent wide:
-    // wide pens on many short edges are the costliest drawing there is.
-    static constexpr int PenWidthDivisor = 8;
-    // The sum over every edge of every shape of the larger of |dx| / |extent x|
-    // and |dy| / |extent y|.
-    static constexpr double MaxOutlineExtents = 256;
-    // Natural size at NaturalSizePixelsPerInch, per side.
-    static constexpr int NaturalSizePixelsPerInch = 96;
-    static constexpr int MinNaturalPixels = 1;
-    static constexpr int MaxNaturalPixels = 1'024;
-};
 
 // How a record's count words decide how many words it must hold.
 enum class TSizeRule : std::uint8_t {
