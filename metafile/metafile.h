@@ -1,6 +1,7 @@
 // Placeable Windows Metafiles: a strict reader that checks a file once and
-// turns it into a compact display list, and a player that draws that list
-// with QPainter. The reader itself uses only the standard library.
+// turns it into a compact display list, using only the standard library. A
+// file it refuses comes back as an error code, with a detail for
+// programmers; what a learner is told of it is the form's to say.
 #pragma once
 
 #include "metafile_limits.h"
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace nazwij {
-
-// What the user is told about any picture that cannot be used.
-inline constexpr std::string_view MetafileNotValidMessage = "Metafile is not valid";
 
 enum class TMetafileErrorCode {
     Truncated, // the bytes end before a header or record does
@@ -46,7 +44,7 @@ enum class TMetafileErrorCode {
 struct TMetafileError {
     TMetafileErrorCode Code;
     std::size_t Offset = 0; // byte offset in the file where the fault was found
-    std::string Detail; // for programmers and tests; users see MetafileNotValidMessage
+    std::string Detail; // for programmers and tests; a learner sees only the form's start-failure message
 };
 
 std::string_view NameOf(TMetafileErrorCode code);
