@@ -64,8 +64,7 @@ TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* par
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, QWidget* parent)
-    : QWidget(parent), circles_(circles)
+TIndicatorRow::TIndicatorRow(const QRect& row, QWidget* parent) : QWidget(parent)
 {
     colours_.fill(TColour::clWhite);
     setGeometry(row);
@@ -75,6 +74,12 @@ TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCo
     // "notification" before it.
     announcement_ = new TAnnouncement(this);
     announcement_->setGeometry(rect());
+}
+
+QRect TIndicatorRow::CircleRect(int k)
+{
+    const TLayoutRect circle = IndicatorCircleInRow(k);
+    return QRect(circle.Left, circle.Top, circle.Width, circle.Height);
 }
 
 void TIndicatorRow::SetColour(int k, TColour colour)

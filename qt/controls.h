@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "geometry.h"
 #include "layout.h"
 #include "metafile.h"
 #include "quiz_state.h"
@@ -70,8 +71,9 @@ public:
 // speaks each new result.
 class TIndicatorRow : public QWidget {
 public:
-    // The circles lie in the row's rectangle at these places of the parent.
-    TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, QWidget* parent);
+    // The row at its place in the parent; the circles lie in it where the
+    // layout's geometry puts them.
+    TIndicatorRow(const QRect& row, QWidget* parent);
 
     // Circle k, k = 1..7.
     void SetColour(int k, TColour colour);
@@ -87,9 +89,8 @@ protected:
 
 private:
     // Circle k in the row's own coordinates.
-    QRect CircleRect(int k) const { return circles_.at(k - 1).translated(-pos()); }
+    static QRect CircleRect(int k);
 
-    std::array<QRect, PictureCount> circles_;
     std::array<TColour, PictureCount> colours_{};
     TAnnouncement* announcement_ = nullptr;
 };

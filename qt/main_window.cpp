@@ -145,12 +145,7 @@ QWidget* TForm1::CreateControl(const TControlPlace& place, std::vector<TMetafile
         button->setGeometry(rect);
         return button;
     }
-    case TControlKind::IndicatorRow: {
-        std::array<QRect, PictureCount> circles;
-        for (int k = 1; k <= PictureCount; ++k)
-            circles.at(k - 1) = IndicatorRect(k);
-        return new TIndicatorRow(rect, circles, client_);
-    }
+    case TControlKind::IndicatorRow: return new TIndicatorRow(rect, client_);
     }
     return nullptr;
 }

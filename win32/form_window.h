@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "form_behaviour.h"
+#include "geometry.h"
 #include "layout.h"
 #include "metafile.h"
 
@@ -67,7 +68,7 @@ private:
     void Scroll(int bar, WPARAM request);
 
     // Layout pixels at 96 per inch to this window's device pixels.
-    int Scaled(int value) const { return MulDiv(value, dpi_, LayoutPixelsPerInch); }
+    int Scaled(int value) const { return DevicePixels(value, dpi_); }
     RECT ScaledRect(const TLayoutRect& rect) const;
     TControlId IdOf(HWND control) const;
 

@@ -124,13 +124,8 @@ TEST(RasterAgainstQt, EveryEditionPictureLooksTheSame)
 TEST(RasterAgainstQt, IndicatorCirclesLookTheSame)
 {
     const TLayoutRect row = ControlPlace("IndicatorRow")->Plain;
-    std::array<QRect, PictureCount> circles;
-    for (int k = 1; k <= PictureCount; ++k) {
-        const TLayoutRect c = IndicatorCircle(k);
-        circles.at(k - 1) = QRect(c.Left, c.Top, c.Width, c.Height);
-    }
     QWidget parent;
-    TIndicatorRow indicators(QRect(row.Left, row.Top, row.Width, row.Height), circles, &parent);
+    TIndicatorRow indicators(QRect(row.Left, row.Top, row.Width, row.Height), &parent);
 
     for (const double scale : Scales) {
         for (const TColour colour : {TColour::clWhite, TColour::clYellow, TColour::clRed}) {
