@@ -509,9 +509,7 @@ void TForm1::FormPaint(HWND row)
     // painted.
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(row, &paint);
-    RECT area{};
-    GetClientRect(row, &area);
-    PaintIndicatorRow(dc, area, circleColours_, DeviceScale(dpi_));
+    ShowImage(dc, 0, 0, IndicatorRowImage(circleColours_, dpi_, TPixelOrder::BlueGreenRedAlpha));
     EndPaint(row, &paint);
 }
 
@@ -539,11 +537,10 @@ void TForm1::PaintPicture(HWND box)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(box, &paint);
-    RECT area{};
-    GetClientRect(box, &area);
     const TControlPlace& place = WindowLayout[IdOf(box)];
-    PaintPictureBox(dc, {area.right, area.bottom}, pictures_.at(static_cast<std::size_t>(place.Number - 1)),
-                    DeviceScale(dpi_));
+    ShowImage(dc, 0, 0,
+              PictureBoxImage(pictures_.at(static_cast<std::size_t>(place.Number - 1)),
+                              place.Rect(edition_.ShowsGlossary()), dpi_, TPixelOrder::BlueGreenRedAlpha));
     EndPaint(box, &paint);
 }
 
