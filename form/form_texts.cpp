@@ -46,4 +46,9 @@ std::u32string CheckAnnouncement(const TQuiz::TResults& results, TCongratulation
     return announcement;
 }
 
+std::u32string StartFailureMessage()
+{
+    return U"Metafile is not valid";
+}
+
 } // namespace nazwij

@@ -1,6 +1,7 @@
 // What the window says in words beyond its labels: the marks of the last
 // check, as a screen reader reads them from the row of circles and hears
-// them after each check and each clearing.
+// them after each check and each clearing, and the message a program shows
+// instead of its window when it cannot start.
 #pragma once
 
 #include "quiz_state.h"
@@ -20,5 +21,10 @@ enum class TCongratulation { Absent, BroughtUp };
 // What is spoken after a check: the marks, followed by ". Doskonale !!!"
 // when the check brought up the congratulation.
 std::u32string CheckAnnouncement(const TQuiz::TResults& results, TCongratulation congratulation);
+
+// What a program's message box says when one of its built-in pictures is
+// refused, before any window shows: "Metafile is not valid", whatever the
+// reader's reason (the reason is for programmers, not for a learner).
+std::u32string StartFailureMessage();
 
 } // namespace nazwij

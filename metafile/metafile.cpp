@@ -256,9 +256,11 @@ TMetafileReader::TStep TMetafileReader::ReadHeaders()
     metafile_.unitsPerInch_ = Word16(bytes_, wmf::UnitsPerInchOffset);
     if (box.Right <= box.Left || box.Bottom <= box.Top)
         return Fault(EmptyBoundingBox, wmf::BoxOffset, "the bounding box has no width or height");
-    // The box is also the starting drawing window, whose extent is 16 bits.
-    if (box.Right - box.Left > INT16_MAX || box.Bottom - box.Top > INT16_MAX)
-        return Fault(BadHeader, wmf::BoxOffset, "the bounding box is wider or taller than 32767 units");
+    if (box.Right - box.Left > TMetafileLimits::MaxBoxExtentUnits ||
+        box.Bottom - box.Top > TMetafileLimits::MaxBoxExtentUnits)
+        return Fault(BadHeader, wmf::BoxOffset,
+                     "the bounding box is wider or taller than " +
+                         std::to_string(TMetafileLimits::MaxBoxExtentUnits) + " units");
     const TPixelSize natural = metafile_.NaturalSize(TMetafileLimits::NaturalSizePixelsPerInch);
     if (std::min(natural.Width, natural.Height) < TMetafileLimits::MinNaturalPixels ||
         std::max(natural.Width, natural.Height) > TMetafileLimits::MaxNaturalPixels)

@@ -1,7 +1,10 @@
 // Placeable Windows Metafiles: a strict reader that checks a file once and
-// turns it into a compact display list, and a player that draws that list
-// with QPainter. The reader itself uses only the standard library.
+// turns it into a compact display list, using only the standard library. A
+// file it refuses comes back as an error code, with a detail for
+// programmers; what a learner is told of it is the form's to say.
 #pragma once
+
+#include "metafile_limits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +16,6 @@
 #include <vector>
 
 namespace nazwij {
-
-// What the user is told about any picture that cannot be used.
-inline constexpr std::string_view MetafileNotValidMessage = "Metafile is not valid";
 
 enum class TMetafileErrorCode {
     Truncated, // the bytes end before a header or record does
@@ -44,41 +44,10 @@ enum class TMetafileErrorCode {
 struct TMetafileError {
     TMetafileErrorCode Code;
     std::size_t Offset = 0; // byte offset in the file where the fault was found
-    std::string Detail; // for programmers and tests; users see MetafileNotValidMessage
+    std::string Detail; // for programmers and tests; a learner sees only the form's start-failure message
 };
 
 std::string_view NameOf(TMetafileErrorCode code);
-
-// Limits of what the reader accepts; a file over any of them is refused. They
-// bound the work a file can ask of the player, not only its bytes: the
-// richest built-in picture has 1,515 points, 82 rings, rings of up to 224
-// points and up to 63 in one record, outlines 29.5 window extents long in
-// all, pens up to 0.057 of the larger window extent, points at most 0.487
-// extents from the window's centre and a natural size of up to 218 pixels.
-// Each limit leaves room for hand-made pictures several times richer.
-struct TMetafileLimits {
-    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
-    static constexpr std::size_t MaxRecords = 65'536;
-    static constexpr std::size_t MaxPointsPerPolygon = 1'024;
-    static constexpr std::size_t MaxPointsTotal = 8'192;
-    static constexpr std::size_t MaxPolygonsPerRecord = 256;
-    static constexpr std::size_t MaxRingsTotal = 1'024;
-    static constexpr std::size_t MaxObjects = 1'024;
-    static constexpr std::size_t MaxSaveDepth = 64;
-    // A point lies at most this many window extents outside the window, in
-    // the window's own direction: (x - origin) / extent is in [-1, 2].
-    static constexpr int MaxPointReachExtents = 1;
-    // A non-null pen drawing a shape is at most 1/8 of the larger extent wide:
-    // wide pens on many short edges are the costliest drawing there is.
-    static constexpr int PenWidthDivisor = 8;
-    // The sum over every edge of every shape of the larger of |dx| / |extent x|
-    // and |dy| / |extent y|.
-    static constexpr double MaxOutlineExtents = 256;
-    // Natural size at NaturalSizePixelsPerInch, per side.
-    static constexpr int NaturalSizePixelsPerInch = 96;
-    static constexpr int MinNaturalPixels = 1;
-    static constexpr int MaxNaturalPixels = 1'024;
-};
 
 // How a record's count words decide how many words it must hold.
 enum class TSizeRule : std::uint8_t {

@@ -64,9 +64,8 @@ TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* par
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles,
-                             const TFormModel& model, QWidget* parent)
-    : QWidget(parent), circles_(circles), model_(model)
+TIndicatorRow::TIndicatorRow(const QRect& row, const TFormModel& model, QWidget* parent)
+    : QWidget(parent), model_(model)
 {
     setGeometry(row);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -75,6 +74,12 @@ TIndicatorRow::TIndicatorRow(const QRect& row, const std::array<QRect, PictureCo
     // "notification" before it.
     announcement_ = new TAnnouncement(this);
     announcement_->setGeometry(rect());
+}
+
+QRect TIndicatorRow::CircleRect(int k)
+{
+    const TLayoutRect circle = IndicatorCircleInRow(k);
+    return QRect(circle.Left, circle.Top, circle.Width, circle.Height);
 }
 
 void TIndicatorRow::PaintCircle(int k)

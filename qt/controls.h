@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "form_model.h"
+#include "geometry.h"
 #include "layout.h"
 #include "metafile.h"
 #include "window_colours.h"
@@ -71,9 +72,9 @@ public:
 // TAnnouncement, speaks each new result.
 class TIndicatorRow : public QWidget {
 public:
-    // The circles lie in the row's rectangle at these places of the parent.
-    TIndicatorRow(const QRect& row, const std::array<QRect, PictureCount>& circles, const TFormModel& model,
-                  QWidget* parent);
+    // The row at its place in the parent; the circles lie in it where the
+    // layout's geometry puts them, in the colours the model holds.
+    TIndicatorRow(const QRect& row, const TFormModel& model, QWidget* parent);
 
     // Draws circle k, k = 1..7, on screen now, in the model's colour.
     void PaintCircle(int k);
@@ -89,9 +90,8 @@ protected:
 
 private:
     // Circle k in the row's own coordinates.
-    QRect CircleRect(int k) const { return circles_.at(k - 1).translated(-pos()); }
+    static QRect CircleRect(int k);
 
-    std::array<QRect, PictureCount> circles_;
     const TFormModel& model_;
     TAnnouncement* announcement_ = nullptr;
 };

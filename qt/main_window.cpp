@@ -149,10 +149,7 @@ void TForm1::MakeButton(const TControlToMake& control)
 
 void TForm1::MakeIndicatorRow(const TControlToMake& control)
 {
-    std::array<QRect, PictureCount> circles;
-    for (int k = 1; k <= PictureCount; ++k)
-        circles.at(static_cast<std::size_t>(k - 1)) = IndicatorRect(k);
-    Keep(control, new TIndicatorRow(ToQRect(control.Rect), circles, form_.Model(), client_));
+    Keep(control, new TIndicatorRow(ToQRect(control.Rect), form_.Model(), client_));
 }
 
 void TForm1::SetFieldColour(QLineEdit* field, TColour colour)

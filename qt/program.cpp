@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "form_texts.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -72,9 +73,7 @@ int RunProgram(QApplication& application, const TEdition& edition, const TPictur
 {
     const std::unique_ptr<TForm1> created = TForm1::Create(edition, pictures);
     if (!created) {
-        QMessageBox::critical(nullptr, ToQString(edition.Caption),
-                              QString::fromLatin1(MetafileNotValidMessage.data(),
-                                                  static_cast<qsizetype>(MetafileNotValidMessage.size())));
+        QMessageBox::critical(nullptr, ToQString(edition.Caption), ToQString(StartFailureMessage()));
         return 1;
     }
     TForm1& form = *created;

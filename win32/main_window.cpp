@@ -24,6 +24,11 @@ constexpr wchar_t IndicatorClass[] = L"NazwijIndicators";
 // send for Enter and Esc and which the window leaves alone.
 constexpr int FirstControlId = 100;
 
+RECT RectOf(const TDeviceRect& rect)
+{
+    return {rect.Left, rect.Top, rect.Right, rect.Bottom};
+}
+
 COLORREF ColourRef(TRgb rgb)
 {
     return RGB(rgb.Red, rgb.Green, rgb.Blue);
@@ -51,7 +56,7 @@ HFONT MakeFont(TFontRole role, int dpi)
 {
     const TFontStyle style = FontStyle(role);
     const std::wstring face(FontFamily.begin(), FontFamily.end());
-    return CreateFontW(-MulDiv(style.PixelSize, dpi, LayoutPixelsPerInch), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL,
+    return CreateFontW(-DevicePixels(style.PixelSize, dpi), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL,
                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
                        ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
@@ -303,7 +308,7 @@ void TForm1::MakeFonts()
 
 RECT TForm1::ScaledRect(const TLayoutRect& rect) const
 {
-    return {Scaled(rect.Left), Scaled(rect.Top), Scaled(rect.Left + rect.Width), Scaled(rect.Top + rect.Height)};
+    return RectOf(DeviceRect(rect, dpi_));
 }
 
 TControlId TForm1::IdOf(HWND control) const
@@ -402,9 +407,7 @@ void TForm1::PaintCircleNow(int k)
     // Circle k in the row's own coordinates, drawn on screen before the
     // next change is made.
     const HWND row = controls_[IndicatorRowId];
-    const RECT rowRect = ScaledRect(WindowLayout[IndicatorRowId].Plain);
-    RECT circle = ScaledRect(IndicatorCircle(k));
-    OffsetRect(&circle, -rowRect.left, -rowRect.top);
+    const RECT circle = RectOf(DeviceRect(IndicatorCircleInRow(k), dpi_));
     InvalidateRect(row, &circle, FALSE);
     UpdateWindow(row);
 }
@@ -496,9 +499,7 @@ void TForm1::FormPaint(HWND row)
     // painted.
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(row, &paint);
-    RECT area{};
-    GetClientRect(row, &area);
-    PaintIndicatorRow(dc, area, form_.Model().CircleColours(), dpi_ / static_cast<double>(LayoutPixelsPerInch));
+    ShowImage(dc, 0, 0, IndicatorRowImage(form_.Model().CircleColours(), dpi_, TPixelOrder::BlueGreenRedAlpha));
     EndPaint(row, &paint);
 }
 
@@ -515,7 +516,7 @@ void TForm1::PaintText(HWND text)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColourRef(place.Ink.value_or(TColour::clWindowText)));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    const TTextSteps laid = LayOut(words, place.Font, FontStyle(place.Font).PixelSize * dpi_ / 96.0);
+    const TTextSteps laid = LayOut(words, place.Font, FontStyle(place.Font).PixelSize * DeviceScale(dpi_));
     ExtTextOutW(dc, 0, 0, 0, nullptr, words.c_str(), static_cast<UINT>(words.size()),
                 laid.Steps.empty() ? nullptr : laid.Steps.data());
     SelectObject(dc, old);
@@ -526,11 +527,10 @@ void TForm1::PaintPicture(HWND box)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(box, &paint);
-    RECT area{};
-    GetClientRect(box, &area);
     const TControlPlace& place = WindowLayout[IdOf(box)];
-    PaintPictureBox(dc, {area.right, area.bottom}, pictures_.at(static_cast<std::size_t>(place.Number - 1)),
-                    dpi_ / static_cast<double>(LayoutPixelsPerInch));
+    ShowImage(dc, 0, 0,
+              PictureBoxImage(pictures_.at(static_cast<std::size_t>(place.Number - 1)),
+                              place.Rect(edition_.ShowsGlossary()), dpi_, TPixelOrder::BlueGreenRedAlpha));
     EndPaint(box, &paint);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "geometry.h"
 #include "layout.h"
 #include "metafile.h"
 #include "window_layer.h"
@@ -77,7 +78,7 @@ private:
     void Scroll(int bar, WPARAM request);
 
     // Layout pixels at 96 per inch to this window's device pixels.
-    int Scaled(int value) const { return MulDiv(value, dpi_, LayoutPixelsPerInch); }
+    int Scaled(int value) const { return DevicePixels(value, dpi_); }
     RECT ScaledRect(const TLayoutRect& rect) const;
     TControlId IdOf(HWND control) const;
 

@@ -1,4 +1,5 @@
 // The entry point of one Windows program; the build names its edition.
+#include "form_texts.h"
 #include "main_window.h"
 #include "pictures.h"
 #include "program_edition.h"
@@ -38,8 +39,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 
     nazwij::TReadPictures read = nazwij::ReadPictures(ResourcePicture);
     if (read.Fault) {
-        const std::string_view message = nazwij::MetafileNotValidMessage;
-        ShowStartFailure(std::wstring(message.begin(), message.end()));
+        ShowStartFailure(nazwij::win32::Wide(nazwij::StartFailureMessage()));
         return 1;
     }
     const std::unique_ptr<nazwij::win32::TForm1> form =

@@ -76,10 +76,15 @@ platform_parameters() {
     esac
 }
 
-# A length of the layout at the platform's resolution, rounded to the
-# nearest pixel as the window layers scale each edge.
+# The program that prints the layout's places and scales its lengths.
+layout_places_program() {
+    echo "${LAYOUT_PLACES:-$(dirname "${EDITION_FACTS:-.}")/layout_places}"
+}
+
+# A length of the layout at the platform's resolution, by the window layers'
+# one rounding rule (form/geometry.h), as layout_places applies it.
 scaled() {
-    echo $((($1 * DPI + 48) / 96))
+    "$(layout_places_program)" --scaled "$DPI" "$1" || fail "layout_places cannot scale '$1' to $DPI per inch"
 }
 
 # Sets the platform's parameters and, on a platform with windows, checks the
@@ -134,7 +139,8 @@ check_polish_keyboard() {
 # "Window" and "Indicator1" .. "Indicator7".
 declare -gA RECT CENTRE
 load_places() {
-    local key=$1 program=${LAYOUT_PLACES:-$(dirname "${EDITION_FACTS:-.}")/layout_places} lines line
+    local key=$1 program lines line
+    program=$(layout_places_program)
     local name left top width height x y
     [ -x "$program" ] || fail "layout_places is not at $program: build it, or set LAYOUT_PLACES"
     mapfile -t lines < <("$program" "$key") || fail "no places for edition $key"

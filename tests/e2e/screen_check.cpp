@@ -15,6 +15,7 @@
 #include "controls.h"
 #include "editions.h"
 #include "fonts.h"
+#include "geometry.h"
 #include "layout.h"
 
 #include <QColor>
@@ -83,25 +84,18 @@ std::string Text(QRgb pixel)
     return std::to_string(qRed(pixel)) + "," + std::to_string(qGreen(pixel)) + "," + std::to_string(qBlue(pixel));
 }
 
-// The layout scaled to a resolution the way a window layer scales it: each
-// edge on its own, rounded to the nearest pixel.
+QRect ToQRect(const TDeviceRect& rect)
+{
+    return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+
+// The layout at a resolution, as every window layer scales it (geometry.h).
 class TScale {
 public:
     explicit TScale(int dpi) : dpi_(dpi) {}
-    int Of(int value) const { return static_cast<int>(std::lround(value * dpi_ / double(LayoutPixelsPerInch))); }
-    QRect Of(const TLayoutRect& rect) const
-    {
-        return QRect(QPoint(Of(rect.Left), Of(rect.Top)),
-                     QPoint(Of(rect.Left + rect.Width) - 1, Of(rect.Top + rect.Height) - 1));
-    }
-    // Circle k: the row is placed by its scaled edges, the circle inside it
-    // by its scaled offset from the row's corner.
-    QRect Circle(int k) const
-    {
-        const TLayoutRect first = IndicatorCircle(1), circle = IndicatorCircle(k);
-        const QPoint row(Of(first.Left), Of(first.Top));
-        return QRect(row + QPoint(Of(circle.Left - first.Left), 0), QSize(Of(circle.Width), Of(circle.Height)));
-    }
+    int Of(int value) const { return DevicePixels(value, dpi_); }
+    QRect Of(const TLayoutRect& rect) const { return ToQRect(DeviceRect(rect, dpi_)); }
+    QRect Circle(int k) const { return ToQRect(DeviceIndicatorCircle(k, dpi_)); }
     int Dpi() const { return dpi_; }
 
 private:

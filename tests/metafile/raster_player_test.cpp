@@ -1,7 +1,6 @@
 // The software player and circle drawing, pixel by pixel, on small
 // pictures whose edges lie on pixel edges or pixel centres, so that every
 // checked pixel is either fully inside or fully outside.
-#include "indicator_raster.h"
 #include "metafile.h"
 #include "metafile_cases.h"
 #include "metafile_writer.h"
@@ -271,47 +270,38 @@ TEST(RasterPlayer, DrawsNothingOutsideTheClipOrTheImage)
     EXPECT_EQ(whole.Pixel(59, 59), Black);
 }
 
-constexpr TRasterPixel Face{239, 239, 239, 255};
+constexpr TRasterPixel Grey{239, 239, 239, 255};
 
-// Circle 1 drawn alone into an image of the indicator row: the row starts at
-// circle 1's corner, and circle 2 starts 36 pixels to the right.
-TEST(RasterIndicator, FillsTheCircleOutlinesItAndStaysInsideItsSquare)
+// A circle inscribed in a 24 x 24 square whose corner is 10 pixels in from
+// the left of a 60 x 24 image, filled yellow with a black outline.
+TEST(RasterCircle, FillsTheCircleOutlinesItAndStaysInsideItsSquare)
 {
     for (const int scale : {1, 2}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        const TLayoutRect first = IndicatorCircle(1);
-        TRasterImage image(60 * scale, 24 * scale, Face);
-        DrawIndicatorCircle(image, 1, TColour::clYellow, scale, {first.Left, first.Top});
+        TRasterImage image(60 * scale, 24 * scale, Grey);
+        DrawCircle(image, {{10, 0, 24, 24}, {255, 255, 0}, {0, 0, 0}, 1.0, 0.5}, scale);
         const TRasterPixel yellow{0, 255, 255, 255};
-        EXPECT_EQ(image.Pixel(12 * scale, 12 * scale), yellow);
+        EXPECT_EQ(image.Pixel(22 * scale, 12 * scale), yellow);
         // The outline's top, one pixel wide at scale 1 and two at scale 2,
         // on the circle's topmost rows (at scale 1 a thin line of chords,
         // all but black at the top).
-        EXPECT_LE(image.Pixel(12 * scale, scale - 1).Red, 16);
+        EXPECT_LE(image.Pixel(22 * scale, scale - 1).Red, 16);
         if (scale == 2) {
-            EXPECT_EQ(image.Pixel(24, 1), Black) << "in the wide outline's middle";
+            EXPECT_EQ(image.Pixel(44, 1), Black) << "in the wide outline's middle";
         }
-        EXPECT_EQ(image.Pixel(12 * scale, 2 * scale), yellow);
+        EXPECT_EQ(image.Pixel(22 * scale, 2 * scale), yellow);
         // What was there before stays in the square's corners and outside it.
-        EXPECT_EQ(image.Pixel(0, 0), Face);
-        EXPECT_EQ(image.Pixel(24 * scale - 1, 24 * scale - 1), Face);
+        EXPECT_EQ(image.Pixel(10 * scale, 0), Grey);
+        EXPECT_EQ(image.Pixel(34 * scale - 1, 24 * scale - 1), Grey);
         for (int y = 0; y < image.Height(); ++y)
-            for (int x = 24 * scale; x < image.Width(); ++x)
-                ASSERT_EQ(image.Pixel(x, y), Face) << x << "," << y;
-        for (int x = 0; x < 24 * scale; ++x)
-            ASSERT_NE(image.Pixel(x, 12 * scale), Face) << "a gap in the circle's middle row at " << x;
+            for (int x = 0; x < image.Width(); ++x) {
+                if (x < 10 * scale || x >= 34 * scale) {
+                    ASSERT_EQ(image.Pixel(x, y), Grey) << x << "," << y;
+                }
+            }
+        for (int x = 10 * scale; x < 34 * scale; ++x)
+            ASSERT_NE(image.Pixel(x, 12 * scale), Grey) << "a gap in the circle's middle row at " << x;
     }
-}
-
-TEST(RasterIndicator, DrawsCircleKAtItsPlaceInAWholeClientImage)
-{
-    TRasterImage image(520, 340, Face);
-    DrawIndicatorCircle(image, 7, TColour::clRed, 1.0);
-    const TLayoutRect seventh = IndicatorCircle(7);
-    EXPECT_EQ(image.Pixel(seventh.Left + 12, seventh.Top + 12), (TRasterPixel{0, 0, 255, 255}));
-    EXPECT_EQ(image.Pixel(seventh.Left - 1, seventh.Top + 12), Face);
-    EXPECT_EQ(image.Pixel(seventh.Left + 24, seventh.Top + 12), Face);
-    EXPECT_EQ(image.Pixel(IndicatorCircle(6).Left + 12, seventh.Top + 12), Face);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // wmf-render: checks a placeable metafile, prints its natural size and what
 // it holds, and draws it to a PNG at its natural size (or a multiple of it).
+#include "form_texts.h"
 #include "metafile.h"
 #include "metafile_player.h"
 
@@ -92,7 +93,8 @@ int main(int argc, char** argv)
     const auto result = nazwij::TMetafile::Read({bytes, static_cast<std::size_t>(data.size())});
     if (!result.Ok()) {
         const auto& error = result.Error();
-        std::printf("%s: %s\n", qPrintable(arguments[0]), nazwij::MetafileNotValidMessage.data());
+        std::printf("%s: %s\n", qPrintable(arguments[0]),
+                    QString::fromStdU32String(nazwij::StartFailureMessage()).toUtf8().constData());
         std::printf("  %s at byte %zu: %s\n", nazwij::NameOf(error.Code).data(), error.Offset, error.Detail.c_str());
         return 1;
     }

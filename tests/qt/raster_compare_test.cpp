@@ -1,15 +1,16 @@
 // The software player against the Qt layer's drawing: every edition picture,
-// and every indicator circle in each colour the quiz paints it, drawn both
-// ways onto the window's face at natural size and at twice that, must look
-// the same: a mean difference of at most 3 of 255 in every channel. The
-// worst figures are printed, so that a drift shows before it fails.
+// and the indicator row's image (form/window_image.h) with its circles in
+// each colour the quiz paints them, drawn both ways onto the window's face
+// at natural size and at twice that, must look the same: a mean difference
+// of at most 3 of 255 in every channel. The worst figures are printed, so
+// that a drift shows before it fails.
 #include "controls.h"
 #include "editions.h"
-#include "indicator_raster.h"
 #include "layout.h"
 #include "metafile.h"
 #include "metafile_player.h"
 #include "raster_player.h"
+#include "window_image.h"
 
 #include <QApplication>
 #include <QImage>
@@ -51,18 +52,20 @@ struct TDifference {
     int MaxPixel = 0; // the largest difference in any channel of any pixel
 };
 
-TDifference Compare(const QImage& qt, const TRasterImage& raster)
+// `pixel(x, y)` is the software player's TRasterPixel at (x, y).
+template <class Pixel>
+TDifference Compare(const QImage& qt, int width, int height, Pixel&& pixel)
 {
-    EXPECT_EQ(qt.width(), raster.Width());
-    EXPECT_EQ(qt.height(), raster.Height());
-    if (qt.width() != raster.Width() || qt.height() != raster.Height())
+    EXPECT_EQ(qt.width(), width);
+    EXPECT_EQ(qt.height(), height);
+    if (qt.width() != width || qt.height() != height)
         return {255, 255};
     std::array<double, 3> sums{};
     TDifference result;
     for (int y = 0; y < qt.height(); ++y) {
         for (int x = 0; x < qt.width(); ++x) {
             const QRgb q = qt.pixel(x, y);
-            const TRasterPixel r = raster.Pixel(x, y);
+            const TRasterPixel r = pixel(x, y);
             EXPECT_EQ(r.Alpha, 255) << "at " << x << "," << y;
             const std::array<int, 3> d{std::abs(qRed(q) - r.Red), std::abs(qGreen(q) - r.Green),
                                        std::abs(qBlue(q) - r.Blue)};
@@ -76,6 +79,20 @@ TDifference Compare(const QImage& qt, const TRasterImage& raster)
     for (const double sum : sums)
         result.WorstChannelMean = std::max(result.WorstChannelMean, sum / pixels);
     return result;
+}
+
+TDifference Compare(const QImage& qt, const TRasterImage& raster)
+{
+    return Compare(qt, raster.Width(), raster.Height(), [&](int x, int y) { return raster.Pixel(x, y); });
+}
+
+TDifference Compare(const QImage& qt, const TWindowImage& image)
+{
+    EXPECT_EQ(image.Order, TPixelOrder::BlueGreenRedAlpha);
+    return Compare(qt, image.Width, image.Height, [&](int x, int y) {
+        const std::uint8_t* p = image.Bytes.data() + (static_cast<std::size_t>(y) * image.Width + x) * 4;
+        return TRasterPixel{p[0], p[1], p[2], p[3]};
+    });
 }
 
 std::vector<std::uint8_t> FileBytes(const std::string& path)
@@ -124,14 +141,9 @@ TEST(RasterAgainstQt, EveryEditionPictureLooksTheSame)
 TEST(RasterAgainstQt, IndicatorCirclesLookTheSame)
 {
     const TLayoutRect row = ControlPlace("IndicatorRow")->Plain;
-    std::array<QRect, PictureCount> circles;
-    for (int k = 1; k <= PictureCount; ++k) {
-        const TLayoutRect c = IndicatorCircle(k);
-        circles.at(k - 1) = QRect(c.Left, c.Top, c.Width, c.Height);
-    }
     QWidget parent;
     TFormModel model;
-    TIndicatorRow indicators(QRect(row.Left, row.Top, row.Width, row.Height), circles, model, &parent);
+    TIndicatorRow indicators(QRect(row.Left, row.Top, row.Width, row.Height), model, &parent);
 
     for (const double scale : Scales) {
         for (const TColour colour : {TColour::clWhite, TColour::clYellow, TColour::clRed}) {
@@ -143,9 +155,10 @@ TEST(RasterAgainstQt, IndicatorCirclesLookTheSame)
                 QPainter painter(&qt);
                 indicators.FormPaint(painter);
             }
-            TRasterImage raster = FaceRaster(row.Width, row.Height, scale);
-            for (int k = 1; k <= PictureCount; ++k)
-                DrawIndicatorCircle(raster, k, colour, scale, {row.Left, row.Top});
+            std::array<TColour, PictureCount> colours{};
+            colours.fill(colour);
+            const TWindowImage raster = IndicatorRowImage(
+                colours, static_cast<int>(LayoutPixelsPerInch * scale), TPixelOrder::BlueGreenRedAlpha);
 
             const TDifference difference = Compare(qt, raster);
             EXPECT_LE(difference.WorstChannelMean, MaxMeanDifference);

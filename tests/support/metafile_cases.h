@@ -1,5 +1,6 @@
-// Named small metafiles, good and bad, shared by the reader tests and the
-// program that writes the fuzzing seed corpus. Plain C++.
+// Named small metafiles, good and bad, shared by the reader's and the
+// players' tests and the program that writes the fuzzing seed corpus.
+// Plain C++.
 #pragma once
 
 #include "metafile.h"

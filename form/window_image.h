@@ -1,0 +1,44 @@
+// The picture box and the row of circles as images at a window's
+// resolution, drawn by the software player (metafile/raster_player.h): what
+// a window layer whose own drawing does not antialias puts on the screen as
+// it is, so that it draws nothing itself. Each image is the control's
+// device size at that resolution, on the window's face colour.
+#pragma once
+
+#include "geometry.h"
+#include "metafile.h"
+#include "quiz_state.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace nazwij {
+
+// The byte order of an image's pixels. Alpha is always 255.
+enum class TPixelOrder {
+    BlueGreenRedAlpha, // a top-down 32-bit Windows DIB (BI_RGB)
+    RedGreenBlueAlpha, // a browser canvas's ImageData
+};
+
+// Width x Height pixels, the top row first, four bytes a pixel in Order,
+// rows with no padding: Bytes.size() is 4 * Width * Height.
+struct TWindowImage {
+    int Width = 0;
+    int Height = 0;
+    TPixelOrder Order = TPixelOrder::BlueGreenRedAlpha;
+    std::vector<std::uint8_t> Bytes;
+};
+
+// Picture box `box` (its rectangle in the layout) with `picture` where
+// PictureInBox places it, cut at the box, at `devicePixelsPerInch`.
+TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, int devicePixelsPerInch,
+                             TPixelOrder order);
+
+// The indicator row, circle k filled with colours[k - 1], at
+// `devicePixelsPerInch`. Each circle fills its device rectangle
+// (DeviceRect of IndicatorCircleInRow), outline included.
+TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours, int devicePixelsPerInch,
+                               TPixelOrder order);
+
+} // namespace nazwij
