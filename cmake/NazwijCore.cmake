@@ -5,7 +5,13 @@
 #       every build checks that none of the sources names a toolkit header
 #       (cmake/NazwijNoToolkit.cmake), and once the project is configured,
 #       that the target is given no Qt through its include folders or links
+#
+#   nazwij_check_folder_edges()
+#       every build checks that no file of the project, the tests' included,
+#       includes a header of a folder it may not use: the table of the
+#       folders' edges is cmake/NazwijFolderEdges.cmake
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/NazwijFolderEdges.cmake)
 
 function(nazwij_keep_toolkit_free target)
     set(sources ${ARGN})
@@ -34,4 +40,20 @@ function(nazwij_check_target_has_no_toolkit target)
             message(FATAL_ERROR "The core library ${target} is given Qt through ${property}: ${value}")
         endif()
     endforeach()
+endfunction()
+
+function(nazwij_check_folder_edges)
+    # Listed when the project is configured, so that the check runs again
+    # when a file changes; a file added or removed configures again.
+    nazwij_folder_edge_sources(${PROJECT_SOURCE_DIR} files CONFIGURE_DEPENDS)
+    list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/NazwijFolderEdges.cmake)
+    set(stamp ${CMAKE_BINARY_DIR}/folder_edges.stamp)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
+        DEPENDS ${files} ${script}
+        COMMENT "Checking the folders' edges of every include"
+        VERBATIM)
+    add_custom_target(folder_edges ALL DEPENDS ${stamp})
 endfunction()
