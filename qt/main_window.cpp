@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "keys.h"
 #include "overloaded.h"
+#include "text_places.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -125,7 +126,7 @@ QWidget* TForm1::CreateControl(const TControlPlace& place, std::vector<TMetafile
         auto* label = new TStaticText(ToQString(ControlText(place, edition_)), FontFor(place.Font),
                                       ColourOf(*place.Ink), client_);
         label->setGeometry(place.Width == TLayoutWidth::FitsText
-                               ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
+                               ? QRect(rect.topLeft(), QSize(FittedWidthOf(place, edition_), rect.height()))
                                : rect);
         return label;
     }
