@@ -77,7 +77,6 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     std::array<HWND, WindowLayout.size()> controls_{};
-    std::array<int, WindowLayout.size()> fittedWidths_{}; // texts that fit themselves, in layout pixels
     std::array<TColour, PictureCount> fieldColours_{};
     std::array<TColour, PictureCount> circleColours_{};
     std::array<HFONT, 6> fonts_{};
