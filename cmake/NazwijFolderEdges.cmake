@@ -30,8 +30,9 @@ set(NAZWIJ_FOLDER_EDGES
     "win32                : form quiz metafile"
     "headless             : form quiz metafile"
     "web                  : form quiz metafile"
-    # The editions table, printed for the build by a small program.
-    "cmake                : quiz"
+    # The editions table, printed for the build by a small program, and the
+    # table of text places, laid out by Qt with the Qt layer's fonts.
+    "cmake                : qt form quiz"
     # Authors' commands and benchmarks draw with the Qt layer's player.
     "tools                : qt form quiz metafile"
     "bench                : qt form quiz metafile"

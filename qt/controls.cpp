@@ -3,7 +3,6 @@
 #include "colours.h"
 #include "metafile_player.h"
 
-#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -43,17 +42,6 @@ TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& c
         palette.setColor(group, QPalette::WindowText, colour);
     setPalette(palette);
     setFocusPolicy(Qt::NoFocus);
-}
-
-int FittedWidth(const QString& text, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    return FittedTextWidth(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right());
-}
-
-int TStaticText::TextWidth() const
-{
-    return FittedWidth(text(), font());
 }
 
 TFormButton::TFormButton(const QString& caption, const QFont& font, QWidget* parent) : QPushButton(caption, parent)

@@ -39,10 +39,6 @@ private:
     TPixelSize naturalSize_;
 };
 
-// The width a single line of text takes in this font, its ink included:
-// what a text that fits itself is given.
-int FittedWidth(const QString& text, const QFont& font);
-
 // A single-line static text that fills its whole rectangle with the window's
 // face colour before drawing its text at the top-left corner. Q_OBJECT gives
 // it a meta-object of its own, so findChildren and qobject_cast tell it apart
@@ -52,9 +48,6 @@ class TStaticText : public QLabel {
 
 public:
     TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
-
-    // The width the text takes in its font, its ink included.
-    int TextWidth() const;
 };
 
 // A push button that is never a default button; the window gives it the

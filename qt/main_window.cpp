@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "keys.h"
 #include "overloaded.h"
+#include "text_places.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -123,7 +124,7 @@ void TForm1::MakeText(const TControlToMake& control)
     auto* label = new TStaticText(ToQString(control.Text), FontFor(control.Place.Font), ColourOf(*control.Place.Ink),
                                   client_);
     label->setGeometry(control.Place.Width == TLayoutWidth::FitsText
-                           ? QRect(rect.topLeft(), QSize(label->TextWidth(), rect.height()))
+                           ? QRect(rect.topLeft(), QSize(FittedWidthOf(control.Place, edition_), rect.height()))
                            : rect);
     Keep(control, label);
 }

@@ -4,6 +4,7 @@
 #include "overloaded.h"
 #include "painting.h"
 #include "text.h"
+#include "text_places.h"
 
 #include <commctrl.h>
 
@@ -59,93 +60,6 @@ HFONT MakeFont(TFontRole role, int dpi)
     return CreateFontW(-DevicePixels(style.PixelSize, dpi), 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL,
                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
                        ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
-}
-
-// The faces' own advances, at their design size of 2048 units to the em,
-// where hinting changes nothing. Texts are laid out with them, scaled to
-// the font's size, so that a text is as wide as on Linux, where the faces
-// are hinted vertically only; Windows' hinted advances would make it wider.
-class TDesignAdvances {
-public:
-    static constexpr int UnitsPerEm = 2048;
-
-    TDesignAdvances() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~TDesignAdvances()
-    {
-        for (HFONT font : fonts_)
-            if (font)
-                DeleteObject(font);
-        DeleteDC(dc_);
-    }
-    TDesignAdvances(const TDesignAdvances&) = delete;
-    TDesignAdvances& operator=(const TDesignAdvances&) = delete;
-
-    // The advance of each letter, and the ink's reach past the last one's
-    // advance, in design units.
-    std::vector<int> Advances(const std::wstring& text, bool bold, int* lastOverhang)
-    {
-        HFONT& font = fonts_[bold ? 1 : 0];
-        if (!font) {
-            const std::wstring face(FontFamily.begin(), FontFamily.end());
-            font = CreateFontW(-UnitsPerEm, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                               DEFAULT_PITCH | FF_SWISS, face.c_str());
-        }
-        const HGDIOBJ old = SelectObject(dc_, font);
-        std::vector<int> advances;
-        advances.reserve(text.size());
-        *lastOverhang = 0;
-        for (const wchar_t letter : text) {
-            ABC abc{};
-            if (GetCharABCWidthsW(dc_, letter, letter, &abc)) {
-                advances.push_back(abc.abcA + static_cast<int>(abc.abcB) + abc.abcC);
-                *lastOverhang = -abc.abcC;
-            } else {
-                advances.push_back(0);
-                *lastOverhang = 0;
-            }
-        }
-        SelectObject(dc_, old);
-        return advances;
-    }
-
-private:
-    HDC dc_;
-    std::array<HFONT, 2> fonts_{};
-};
-
-TDesignAdvances& DesignAdvances()
-{
-    static TDesignAdvances advances;
-    return advances;
-}
-
-// Where each letter starts, in pixels of a font `pixelSize` high: the design
-// advances summed and each start rounded, as the Linux build places them.
-struct TTextSteps {
-    std::vector<INT> Steps; // from each letter's start to the next one's
-    int Advance = 0;
-    int InkRight = -1; // the last pixel column the ink reaches
-};
-
-TTextSteps LayOut(const std::wstring& text, TFontRole role, double pixelSize)
-{
-    int overhang = 0;
-    const std::vector<int> advances = DesignAdvances().Advances(text, FontStyle(role).Bold, &overhang);
-    TTextSteps laid;
-    laid.Steps.reserve(advances.size());
-    const double scale = pixelSize / TDesignAdvances::UnitsPerEm;
-    double sum = 0;
-    int previous = 0;
-    for (const int advance : advances) {
-        sum += advance;
-        const int next = static_cast<int>(sum * scale + 0.5);
-        laid.Steps.push_back(next - previous);
-        previous = next;
-    }
-    laid.Advance = previous;
-    laid.InkRight = static_cast<int>((sum + overhang) * scale + 0.999) - 1;
-    return laid;
 }
 
 TKey KeyOf(WPARAM key)
@@ -348,13 +262,6 @@ void TForm1::MakePicture(const TControlToMake& control)
 void TForm1::MakeText(const TControlToMake& control)
 {
     MakeControl(control, 0, TextClass, 0, true);
-    // Widths of the texts that fit themselves are taken in layout pixels, as
-    // the Linux window measures them, and scaled with the rest.
-    const std::wstring text = Wide(control.Text);
-    if (control.Place.Width == TLayoutWidth::FitsText && !text.empty()) {
-        const TTextSteps laid = LayOut(text, control.Place.Font, FontStyle(control.Place.Font).PixelSize);
-        fittedWidths_[control.Id] = FittedTextWidth(laid.Advance, laid.InkRight);
-    }
 }
 
 void TForm1::MakeField(const TControlToMake& control)
@@ -380,8 +287,10 @@ void TForm1::PlaceControls()
     for (TControlId id = 0; id < WindowLayout.size(); ++id) {
         const TControlPlace& place = WindowLayout[id];
         TLayoutRect rect = place.Rect(glossary);
+        // A text that fits itself takes the table's width in layout pixels,
+        // as on Linux, scaled with the rest.
         if (place.Width == TLayoutWidth::FitsText)
-            rect.Width = fittedWidths_[id];
+            rect.Width = FittedWidthOf(place, edition_);
         const RECT device = ScaledRect(rect);
         SetWindowPos(controls_[id], nullptr, device.left, device.top, device.right - device.left,
                      device.bottom - device.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -516,9 +425,14 @@ void TForm1::PaintText(HWND text)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColourRef(place.Ink.value_or(TColour::clWindowText)));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    const TTextSteps laid = LayOut(words, place.Font, FontStyle(place.Font).PixelSize * DeviceScale(dpi_));
+    // Each letter where the Linux window draws it, scaled: Windows' own
+    // advances are hinted, and would make the text a few pixels wider.
+    const TTextPlaces* places = TextPlaces(place, edition_);
+    std::vector<int> steps;
+    if (places && places->Places.size() == words.size() + 1)
+        steps = LetterSteps(places->Places, dpi_);
     ExtTextOutW(dc, 0, 0, 0, nullptr, words.c_str(), static_cast<UINT>(words.size()),
-                laid.Steps.empty() ? nullptr : laid.Steps.data());
+                steps.empty() ? nullptr : steps.data());
     SelectObject(dc, old);
     EndPaint(text, &paint);
 }

@@ -88,7 +88,6 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     std::array<HWND, WindowLayout.size()> controls_{};
-    std::array<int, WindowLayout.size()> fittedWidths_{}; // texts that fit themselves, in layout pixels
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
     HBRUSH faceBrush_ = nullptr;

@@ -12,17 +12,14 @@
 //       channel
 // Prints one line per finding and what it measured; the status is 1 when a
 // check fails.
-#include "controls.h"
 #include "editions.h"
-#include "fonts.h"
 #include "geometry.h"
 #include "layout.h"
+#include "text_places.h"
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QRect>
-#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -310,14 +307,10 @@ void Compare(const TEdition& edition, const std::string& state, const QImage& re
             continue;
         const TControlPlace& place = Place(control.Name);
         const QRgb ink = RgbValue(place.Ink.value_or(TColour::clWindowText));
-        // A text that fits itself takes the width of its words in the
-        // window's faces, where the Linux window lays them out: both
-        // platforms' ink must lie inside.
-        if (control.Fitted) {
-            const std::u32string_view words = ControlText(place, edition);
-            control.Rect.setWidth(FittedWidth(QString::fromUcs4(words.data(), static_cast<qsizetype>(words.size())),
-                                              FontFor(place.Font)));
-        }
+        // A text that fits itself takes the width that the table of text
+        // places gives its words: both platforms' ink must lie inside.
+        if (control.Fitted)
+            control.Rect.setWidth(FittedWidthOf(place, edition));
         const QRect search = control.Rect.adjusted(0, 0, scale.Of(4), 0);
         const QRect inReference = InkBounds(reference, search);
         const QRect inShot = InkBounds(shot, search);
@@ -377,12 +370,6 @@ int main(int argc, char* argv[])
             return Usage();
         CheckPlaces(argv[4], Load(argv[4]), *edition, TScale(dpi));
     } else if (mode == "compare" && argc == 6) {
-        // The texts' widths are measured in the built-in faces, which need
-        // an application; it shows nothing.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication application(argc, argv);
-        RegisterBuiltInFonts();
         Compare(*edition, argv[3], Load(argv[4]), Load(argv[5]));
     } else {
         return Usage();

@@ -1,5 +1,6 @@
 // The window as it first shows: every control at its place with its size,
 // texts that fit, fonts, colours, the pictures in their boxes, both layouts.
+#include "text_places.h"
 #include "window_test_support.h"
 
 #include <QFontInfo>
@@ -135,10 +136,12 @@ private slots:
         QWidget* widget = ControlNamed(*form, control);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), form->Client());
+        // A text that fits itself takes the width of the table of text
+        // places (which tests/qt/text_places_test holds to Qt's own measure).
         if (fitsText) {
-            const auto* label = static_cast<const TStaticText*>(widget);
-            QVERIFY(label->TextWidth() > 0);
-            rect.setWidth(label->TextWidth());
+            const int width = FittedWidthOf(*ControlPlace(control.toStdString()), *edition);
+            QVERIFY(width > 0);
+            rect.setWidth(width);
         }
         QCOMPARE(widget->geometry(), rect);
     }
@@ -198,7 +201,7 @@ private slots:
         QTest::newRow("glossary heading") << "Label3"
                                           << "Słowniczek" << 16 << true;
         QTest::newRow("glossary word") << "Label4"
-                                       << "ćma" << 16 << false;
+                                       << "żółw" << 16 << false;
         QTest::newRow("congratulation") << "LabelDoskonale"
                                         << "Doskonale !!!" << 37 << true;
         QTest::newRow("next") << "ButtonNastepny"

@@ -20,7 +20,10 @@
 namespace nazwij::test {
 
 inline constexpr TWords TestAnswers{U"mucha", U"żółw", U"pszczoła", U"źdźbło", U"ćma", U"gęś", U"łoś"};
-inline constexpr TWords TestGlossary{U"ćma", U"gęś", U"łoś", U"mucha", U"pszczoła", U"źdźbło", U"żółw"};
+// The glossary's words are words of the editions' glossaries: the window
+// takes the width of each word from the table of text places, which the
+// build lays out for the editions' own texts.
+inline constexpr TWords TestGlossary{U"żółw", U"pszczoła", U"ślimak", U"mucha", U"wąż", U"pająk", U"mrówka"};
 
 inline constexpr TEdition GlossaryEdition{
     "testglossary", U"Próba ze słowniczkiem", 202, 109, U" wyświetlanych owadów", true, TestGlossary,

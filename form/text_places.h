@@ -1,0 +1,83 @@
+// Where each letter of the window's own texts starts, and the width a text
+// that fits itself takes: laid out once, when the programs are built, by
+// Qt's shaping over the built-in faces at the layout's sizes (kerning
+// included, as the Linux window draws them), for every static text of the
+// layout table in every edition. Every window layer places and fits its
+// texts from this table instead of measuring them itself.
+#pragma once
+
+#include "layout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace nazwij {
+
+// A letter place is in 64ths of a layout pixel (at 96 pixels per inch),
+// the fixed point Qt's text layout works in.
+inline constexpr int PlaceUnitsPerPixel = 64;
+
+struct TTextPlaces {
+    TFontRole Font = TFontRole::Default;
+    std::u32string_view Text;
+    // Where UTF-16 unit i of the text starts, from the text's left edge,
+    // for i = 0 .. its length; the last is where the text ends (its
+    // advance). One per UTF-16 unit, because that is what Windows' drawing
+    // takes a step for.
+    std::span<const std::int32_t> Places;
+    // The width in layout pixels a text that fits itself is given:
+    // FittedTextWidth of its advance and its ink's reach.
+    int FittedWidth = 0;
+};
+
+// Every text of the generated table, each text and font once.
+std::span<const TTextPlaces> AllTextPlaces();
+
+// The places of a text in a font role; null for a text that is not drawn
+// in that role by any edition.
+const TTextPlaces* TextPlaces(std::u32string_view text, TFontRole font);
+
+// The places of a text control's text in an edition; null for a control
+// that shows no text there (a glossary word of an edition without one).
+const TTextPlaces* TextPlaces(const TControlPlace& place, const TEdition& edition);
+
+// The width a text control that fits its text takes in an edition, in
+// layout pixels; 0 where it shows no text.
+int FittedWidthOf(const TControlPlace& place, const TEdition& edition);
+
+// A letter place at a resolution, in whole device pixels: scaled and
+// rounded to the nearest pixel, halves up. (No letter starts left of the
+// text's start.)
+constexpr int DevicePlace(std::int32_t place, int dpi)
+{
+    const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
+    return static_cast<int>((std::int64_t{place} * dpi + unit / 2) / unit);
+}
+
+// The device pixels from each letter's start to the next one's, at a
+// resolution: what Windows' ExtTextOutW takes as its letter steps. Each
+// start is rounded on its own and the steps are their differences, so the
+// rounding never adds up along the text. Three letters each a pixel and a
+// half wide, at places 0, 96, 192, 288: at 96 per inch the starts are 0, 2,
+// 3, 5 and the steps 2, 1, 2 (where rounding each width would give 2, 2, 2
+// and a text a pixel too wide); at 144 per inch the starts are 0, 2, 5, 7
+// and the steps 2, 3, 2.
+inline std::vector<int> LetterSteps(std::span<const std::int32_t> places, int dpi)
+{
+    std::vector<int> steps;
+    if (places.empty())
+        return steps;
+    steps.reserve(places.size() - 1);
+    int previous = DevicePlace(places[0], dpi);
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const int next = DevicePlace(places[i], dpi);
+        steps.push_back(next - previous);
+        previous = next;
+    }
+    return steps;
+}
+
+} // namespace nazwij
