@@ -45,6 +45,11 @@ TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, i
     return Finished(image, order);
 }
 
+TWindowImage EmptyPictureBoxImage(const TLayoutRect& box, int devicePixelsPerInch, TPixelOrder order)
+{
+    return Finished(FaceImage(DeviceRect(box, devicePixelsPerInch)), order);
+}
+
 TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours, int devicePixelsPerInch,
                                TPixelOrder order)
 {

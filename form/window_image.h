@@ -31,9 +31,11 @@ struct TWindowImage {
 };
 
 // Picture box `box` (its rectangle in the layout) with `picture` where
-// PictureInBox places it, cut at the box, at `devicePixelsPerInch`.
+// PictureInBox places it, cut at the box, at `devicePixelsPerInch`; a box
+// with no picture shows the face alone.
 TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, int devicePixelsPerInch,
                              TPixelOrder order);
+TWindowImage EmptyPictureBoxImage(const TLayoutRect& box, int devicePixelsPerInch, TPixelOrder order);
 
 // The indicator row, circle k filled with colours[k - 1], at
 // `devicePixelsPerInch`. Each circle fills its device rectangle

@@ -57,9 +57,27 @@ TLayoutRect InkBar(TLayoutRect rect, std::size_t letters, int margin)
 
 constexpr TRgb FrameInk{100, 100, 100};
 
+// Puts an image the form drew at the top-left corner of the rectangle.
+void Blit(TRasterImage& image, TLayoutRect rect, const TWindowImage& shown)
+{
+    const std::span<std::uint8_t> bytes = image.Bytes();
+    for (int y = 0; y < shown.Height; ++y)
+        for (int x = 0; x < shown.Width; ++x) {
+            const int left = rect.Left + x, top = rect.Top + y;
+            if (left < 0 || top < 0 || left >= image.Width() || top >= image.Height())
+                continue;
+            const std::size_t from = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.Width) +
+                                          static_cast<std::size_t>(x));
+            const std::size_t to = 4 * (static_cast<std::size_t>(top) * static_cast<std::size_t>(image.Width()) +
+                                        static_cast<std::size_t>(left));
+            std::copy_n(shown.Bytes.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        bytes.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+}
+
 } // namespace
 
-TForm1::TForm1(const TEdition& edition) : form_(edition, *this)
+TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures) : form_(edition, std::move(pictures), *this)
 {
     form_.Make();
 }
@@ -239,7 +257,7 @@ TRasterImage TForm1::Picture() const
         if (!state.Shown)
             continue;
         switch (place.Kind) {
-        case TControlKind::Picture: break;
+        case TControlKind::Picture: Blit(image, rect, form_.Image(id, LayoutPixelsPerInch, TPixelOrder::BlueGreenRedAlpha)); break;
         case TControlKind::Text:
             FillRect(image, InkBar(rect, texts_[id].size(), 2), RgbOf(place.Ink.value_or(TColour::clWindowText)));
             break;
@@ -254,16 +272,7 @@ TRasterImage TForm1::Picture() const
             FillRect(image, InkBar(rect, texts_[id].size(), 6), RgbOf(TColour::clWindowText));
             break;
         case TControlKind::IndicatorRow:
-            for (int k = 1; k <= PictureCount; ++k) {
-                const TLayoutRect circle = IndicatorCircle(k);
-                DrawCircle(image,
-                           {{double(circle.Left), double(circle.Top), double(circle.Width), double(circle.Height)},
-                            ColourRefOf(RgbOf(model.CircleColour(k))),
-                            ColourRefOf(RgbOf(IndicatorOutline)),
-                            double(IndicatorOutlineWidth),
-                            IndicatorOutlineInset},
-                           1.0);
-            }
+            Blit(image, rect, form_.Image(id, LayoutPixelsPerInch, TPixelOrder::BlueGreenRedAlpha));
             break;
         }
     }

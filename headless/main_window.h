@@ -2,9 +2,9 @@
 // tests. It keeps each control's rectangle and each field's text, caret and
 // selection, does for the keys the form leaves to it what a toolkit's own
 // controls do (typing, Backspace, Space on a button), and draws a plain
-// picture of the client area: the face, the fields in their colours with a
-// bar of ink where they hold text, a bar of each shown text's ink, and the
-// circles as the software player draws them.
+// picture of the client area: the face; the picture on show and the circles
+// as the form's images have them; the fields in their colours with a bar of
+// ink where they hold text; and a bar of each shown text's ink.
 #pragma once
 
 #include "editions.h"
@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace nazwij::headless {
 
@@ -27,7 +28,9 @@ struct TKeyPress {
 
 class TForm1 : public TWindowLayer {
 public:
-    explicit TForm1(const TEdition& edition);
+    // `pictures` are the edition's pictures, in order; picture boxes past
+    // them are empty.
+    TForm1(const TEdition& edition, std::vector<TMetafile> pictures);
 
     // A click of the primary button at a point of the client area.
     void Click(TLayoutPoint point);

@@ -1,5 +1,6 @@
-// The headless window driven by a script: `headless_form KEY` makes the
-// window of edition KEY in memory and reads one command a line on its
+// The headless window driven by a script: `headless_form KEY [PICTURES]`
+// makes the window of edition KEY in memory, with the pictures
+// PICTURES/1.wmf .. 7.wmf when given, and reads one command a line on its
 // standard input, answering each with one line ("ok", a value, or "error:"
 // and why):
 //   click X Y                a click at a point of the client area
@@ -11,14 +12,16 @@
 //   pixel FILE X Y           "r,g,b" of a pixel of a kept screenshot
 //   red FILE W H X Y         how many pixels of the rectangle are pure red
 //   place                    "LEFT TOP WIDTH HEIGHT TITLE" of the client area
-// The program ends with status 0 once the window closes, and with 2 on a
-// key that is not an edition's.
+// The program ends with status 0 once the window closes, with 1 when a
+// picture cannot be read, and with 2 on a key that is not an edition's.
 #include "editions.h"
 #include "main_window.h"
+#include "pictures.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -117,7 +120,10 @@ void WritePpm(const TRasterImage& image, const std::string& path)
 
 class TDriver {
 public:
-    TDriver(const TEdition& edition) : edition_(edition), window_(edition) {}
+    TDriver(const TEdition& edition, std::vector<TMetafile> pictures)
+        : edition_(edition), window_(edition, std::move(pictures))
+    {
+    }
 
     // The answer to one command.
     std::string Run(const std::string& line)
@@ -206,12 +212,26 @@ private:
 
 int main(int argc, char* argv[])
 {
-    const TEdition* edition = argc == 2 ? EditionForKey(argv[1]) : nullptr;
+    const TEdition* edition = argc == 2 || argc == 3 ? EditionForKey(argv[1]) : nullptr;
     if (!edition) {
-        std::fprintf(stderr, "usage: headless_form KEY (the key of an edition)\n");
+        std::fprintf(stderr, "usage: headless_form KEY [PICTURES] (KEY the key of an edition)\n");
         return 2;
     }
-    TDriver driver(*edition);
+    std::vector<TMetafile> pictures;
+    if (argc == 3) {
+        const std::string folder = argv[2];
+        TReadPictures read = ReadPictures([&folder](int k) {
+            std::ifstream file(folder + "/" + std::to_string(k) + ".wmf", std::ios::binary);
+            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+        });
+        if (read.Fault) {
+            std::fprintf(stderr, "headless_form: picture %d of %s: %s\n", read.Fault->Picture, argv[2],
+                         read.Fault->Error.Detail.c_str());
+            return 1;
+        }
+        pictures = std::move(read.Pictures);
+    }
+    TDriver driver(*edition, std::move(pictures));
     for (std::string line; !driver.Closed() && std::getline(std::cin, line);)
         std::cout << driver.Run(line) << std::endl;
     return 0;

@@ -8,8 +8,8 @@
 
 namespace nazwij {
 
-TPictureBox::TPictureBox(TMetafile picture, QWidget* parent)
-    : QWidget(parent), picture_(std::move(picture)), naturalSize_(picture_.NaturalSize(LayoutPixelsPerInch))
+TPictureBox::TPictureBox(const TMetafile* picture, QWidget* parent)
+    : QWidget(parent), picture_(picture), naturalSize_(picture ? picture->NaturalSize(LayoutPixelsPerInch) : TPixelSize{})
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -22,9 +22,11 @@ QRect TPictureBox::PictureRect() const
 
 void TPictureBox::paintEvent(QPaintEvent*)
 {
+    if (!picture_)
+        return;
     QPainter painter(this);
     painter.setClipRect(rect());
-    PlayMetafile(picture_, painter, QRectF(PictureRect()));
+    PlayMetafile(*picture_, painter, QRectF(PictureRect()));
 }
 
 TStaticText::TStaticText(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) : QLabel(parent)

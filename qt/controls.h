@@ -23,11 +23,13 @@ namespace nazwij {
 // with no background of its own. Qt's logical coordinates are the layout's
 // resolution on every screen (high-DPI scaling maps them to device pixels),
 // so the natural size is always taken at the layout's 96 pixels per inch.
+// The picture is the form's, which outlives the window's controls; a box
+// with no picture draws nothing.
 class TPictureBox : public QWidget {
 public:
-    TPictureBox(TMetafile picture, QWidget* parent);
+    TPictureBox(const TMetafile* picture, QWidget* parent);
 
-    const TMetafile& Picture() const { return picture_; }
+    const TMetafile* Picture() const { return picture_; }
     // Where the picture sits inside the box, in the box's coordinates.
     QRect PictureRect() const;
 
@@ -35,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TMetafile picture_;
+    const TMetafile* picture_;
     TPixelSize naturalSize_;
 };
 

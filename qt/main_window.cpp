@@ -82,7 +82,7 @@ std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, const TPictureSo
 }
 
 TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
-    : edition_(edition), pictures_(std::move(pictures)), form_(edition, *this)
+    : edition_(edition), form_(edition, std::move(pictures), *this)
 {
     InstallAccessibleRoles();
     setWindowTitle(ToQString(edition.Caption));
@@ -106,6 +106,8 @@ void TForm1::Keep(const TControlToMake& control, QWidget* widget)
     if (!control.Place.AccessibleName.empty())
         widget->setAccessibleName(ToQString(control.Place.AccessibleName));
     controls_.at(control.Id) = widget;
+    widget->setVisible(control.State.Shown);
+    widget->setEnabled(control.State.Enabled);
     // Keys reach the form before the control that has the focus.
     if (control.Place.TabStop != NoTabStop)
         widget->installEventFilter(this);
@@ -113,7 +115,7 @@ void TForm1::Keep(const TControlToMake& control, QWidget* widget)
 
 void TForm1::MakePicture(const TControlToMake& control)
 {
-    auto* box = new TPictureBox(std::move(pictures_.at(static_cast<std::size_t>(control.Place.Number - 1))), client_);
+    auto* box = new TPictureBox(form_.Picture(control.Place.Number), client_);
     box->setGeometry(ToQRect(control.Rect));
     Keep(control, box);
 }
@@ -137,6 +139,8 @@ void TForm1::MakeField(const TControlToMake& control)
     // Qt's line edit has a limit of its own, of 32767 letters.
     edit->setMaxLength(FieldLengthLimit ? static_cast<int>(*FieldLengthLimit) : std::numeric_limits<int>::max());
     Keep(control, edit);
+    SetFieldColour(edit, control.State.FieldColour);
+    SetFieldInk(edit, form_.Model(), control.Id);
 }
 
 void TForm1::MakeButton(const TControlToMake& control)

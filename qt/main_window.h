@@ -96,7 +96,6 @@ private:
     void FitOuterSizeToFrame();
 
     const TEdition& edition_;
-    std::vector<TMetafile> pictures_;
     TForm form_;
     QWidget* client_ = nullptr;
     // The controls by their rows in the layout table.

@@ -147,7 +147,7 @@ std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, std::vector<TMet
 }
 
 TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
-    : edition_(edition), pictures_(std::move(pictures)), form_(edition, *this)
+    : edition_(edition), form_(edition, std::move(pictures), *this)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance, FormProc, ClientProc, ControlProc);
@@ -176,7 +176,6 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
         SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = controls_[id];
     }
-    PlaceControls();
     UpdateScrolling();
 }
 
@@ -242,14 +241,25 @@ HBRUSH TForm1::Brush(TColour colour)
 HWND TForm1::MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
                          bool owned)
 {
+    // Each control is made at its place, in its font and in its start
+    // state, so that nothing is moved, shown or painted twice before the
+    // window's first frame.
     const std::wstring text = Wide(control.Text);
     const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + control.Id));
-    style |= WS_CHILD | WS_VISIBLE;
+    style |= WS_CHILD;
+    if (control.State.Shown)
+        style |= WS_VISIBLE;
+    if (!control.State.Enabled)
+        style |= WS_DISABLED;
     if (control.Place.TabStop != NoTabStop)
         style |= WS_TABSTOP;
-    const HWND made = CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, client_, menu,
+    const RECT place = PlaceOf(control.Id);
+    const HWND made = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left, place.top,
+                                      place.right - place.left, place.bottom - place.top, client_, menu,
                                       GetModuleHandleW(nullptr), owned ? this : nullptr);
     controls_[control.Id] = made;
+    if (control.Place.Kind == TControlKind::Field || control.Place.Kind == TControlKind::Button)
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<int>(control.Place.Font)]), FALSE);
     accessibility_.Describe(made, control.Place);
     return made;
 }
@@ -281,17 +291,22 @@ void TForm1::MakeIndicatorRow(const TControlToMake& control)
     MakeControl(control, 0, IndicatorClass, 0, true);
 }
 
+RECT TForm1::PlaceOf(TControlId id) const
+{
+    const TControlPlace& place = WindowLayout[id];
+    TLayoutRect rect = place.Rect(edition_.ShowsGlossary());
+    // A text that fits itself takes the table's width in layout pixels, as
+    // on Linux, scaled with the rest.
+    if (place.Width == TLayoutWidth::FitsText)
+        rect.Width = FittedWidthOf(place, edition_);
+    return ScaledRect(rect);
+}
+
 void TForm1::PlaceControls()
 {
-    const bool glossary = edition_.ShowsGlossary();
     for (TControlId id = 0; id < WindowLayout.size(); ++id) {
         const TControlPlace& place = WindowLayout[id];
-        TLayoutRect rect = place.Rect(glossary);
-        // A text that fits itself takes the table's width in layout pixels,
-        // as on Linux, scaled with the rest.
-        if (place.Width == TLayoutWidth::FitsText)
-            rect.Width = FittedWidthOf(place, edition_);
-        const RECT device = ScaledRect(rect);
+        const RECT device = PlaceOf(id);
         SetWindowPos(controls_[id], nullptr, device.left, device.top, device.right - device.left,
                      device.bottom - device.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (place.Kind == TControlKind::Field || place.Kind == TControlKind::Button)
@@ -408,7 +423,7 @@ void TForm1::FormPaint(HWND row)
     // painted.
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(row, &paint);
-    ShowImage(dc, 0, 0, IndicatorRowImage(form_.Model().CircleColours(), dpi_, TPixelOrder::BlueGreenRedAlpha));
+    ShowImage(dc, 0, 0, form_.Image(IdOf(row), dpi_, TPixelOrder::BlueGreenRedAlpha));
     EndPaint(row, &paint);
 }
 
@@ -441,10 +456,7 @@ void TForm1::PaintPicture(HWND box)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(box, &paint);
-    const TControlPlace& place = WindowLayout[IdOf(box)];
-    ShowImage(dc, 0, 0,
-              PictureBoxImage(pictures_.at(static_cast<std::size_t>(place.Number - 1)),
-                              place.Rect(edition_.ShowsGlossary()), dpi_, TPixelOrder::BlueGreenRedAlpha));
+    ShowImage(dc, 0, 0, form_.Image(IdOf(box), dpi_, TPixelOrder::BlueGreenRedAlpha));
     EndPaint(box, &paint);
 }
 

@@ -67,6 +67,10 @@ private:
 
     HWND MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
                      bool owned);
+    // Where a control lies in the client, in device pixels.
+    RECT PlaceOf(TControlId id) const;
+    // Moves every control to its place at the window's resolution, after a
+    // change of resolution.
     void PlaceControls();
     void MakeFonts();
     HBRUSH Brush(TColour colour);
@@ -83,7 +87,6 @@ private:
     TControlId IdOf(HWND control) const;
 
     const TEdition& edition_;
-    std::vector<TMetafile> pictures_;
     TForm form_;
     HWND window_ = nullptr;
     HWND client_ = nullptr;

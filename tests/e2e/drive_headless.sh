@@ -16,7 +16,9 @@ headless_ask() {
 }
 
 start_program() {
-    coproc HEADLESS_FORM { "$1" "$KEY"; }
+    # With NAZWIJ_HEADLESS_PICTURES, the window shows the pictures of that
+    # folder's KEY/1.wmf .. 7.wmf.
+    coproc HEADLESS_FORM { "$1" "$KEY" ${NAZWIJ_HEADLESS_PICTURES:+"$NAZWIJ_HEADLESS_PICTURES/$KEY"}; }
     PROGRAM_PID=$HEADLESS_FORM_PID
     WINDOW=headless
 }

@@ -159,34 +159,70 @@ TEST(FormModel, KeepsTheStateTheStartSets)
 // A layer that keeps what it is asked to do, and holds the fields' texts.
 class TRecordingLayer : public TWindowLayer {
 public:
-    void MakePicture(const TControlToMake& control) override { made.push_back(control.Id); }
-    void MakeText(const TControlToMake& control) override { made.push_back(control.Id); }
-    void MakeField(const TControlToMake& control) override { made.push_back(control.Id); }
-    void MakeButton(const TControlToMake& control) override { made.push_back(control.Id); }
-    void MakeIndicatorRow(const TControlToMake& control) override { made.push_back(control.Id); }
+    void MakePicture(const TControlToMake& control) override { Made(control); }
+    void MakeText(const TControlToMake& control) override { Made(control); }
+    void MakeField(const TControlToMake& control) override { Made(control); }
+    void MakeButton(const TControlToMake& control) override { Made(control); }
+    void MakeIndicatorRow(const TControlToMake& control) override { Made(control); }
     void Apply(const TFormChange& change, const TFormModel&) override { applied.push_back(change); }
     TText FieldText(TControlId field) const override { return texts.at(WindowLayout[field].Number - 1); }
 
+    void Made(const TControlToMake& control)
+    {
+        made.push_back(control.Id);
+        states.push_back(control.State);
+    }
+
     std::vector<TControlId> made;
+    std::vector<TControlState> states;
     TFormChanges applied;
     TTexts texts{};
 };
 
-TEST(Form, MakesEveryControlInOrderThenTheStart)
+TEST(Form, MakesEveryControlInOrderAndInItsStartState)
 {
     TRecordingLayer layer;
-    TForm form(Owady(), layer);
+    TForm form(Owady(), {}, layer);
     form.Make();
     ASSERT_EQ(layer.made.size(), WindowLayout.size());
     for (TControlId id = 0; id < WindowLayout.size(); ++id)
         EXPECT_EQ(layer.made[id], id);
-    EXPECT_EQ(layer.applied, TFormBehaviour(Owady()).Start());
+    ASSERT_EQ(layer.states.size(), WindowLayout.size());
+    EXPECT_TRUE(layer.states[EditId(1)].Enabled);
+    EXPECT_EQ(layer.states[EditId(1)].FieldColour, TColour::clWindow);
+    EXPECT_FALSE(layer.states[EditId(2)].Enabled);
+    EXPECT_EQ(layer.states[EditId(2)].FieldColour, TColour::clSilver);
+    EXPECT_TRUE(layer.states[ImageId(1)].Shown);
+    EXPECT_FALSE(layer.states[ImageId(2)].Shown);
+    EXPECT_FALSE(layer.states[Id("LabelDoskonale")].Shown);
+    // What no control is made with follows: the row's description, then
+    // the focus in field 1.
+    EXPECT_EQ(layer.applied, (TFormChanges{SetDescription{Id("IndicatorRow"), U"Nie sprawdzono"},
+                                           MoveFocus{EditId(1), TFocusBy::Form}}));
+}
+
+TEST(Form, DrawsThePictureBoxesAndTheRowAsImages)
+{
+    TRecordingLayer layer;
+    TForm form(Owady(), {}, layer);
+    form.Make();
+    const TWindowImage row = form.Image(Id("IndicatorRow"), 192, TPixelOrder::RedGreenBlueAlpha);
+    EXPECT_EQ(row.Width, 2 * WindowLayout[Id("IndicatorRow")].Plain.Width);
+    EXPECT_EQ(row.Order, TPixelOrder::RedGreenBlueAlpha);
+    // A box with no picture shows the face alone, at its device size.
+    const TWindowImage box = form.Image(ImageId(1), 96, TPixelOrder::BlueGreenRedAlpha);
+    ASSERT_EQ(box.Width, WindowLayout[ImageId(1)].WithGlossary.Width);
+    const TRgb face = RgbOf(TColour::clBtnFace);
+    EXPECT_EQ(box.Bytes.at(0), face.Blue);
+    EXPECT_EQ(box.Bytes.at(2), face.Red);
+    EXPECT_EQ(form.Picture(1), nullptr);
+    EXPECT_TRUE(form.Image(Id("Label1"), 96, TPixelOrder::BlueGreenRedAlpha).Bytes.empty());
 }
 
 TEST(Form, KeysMoveTheFocusByTheModelAndPressButtons)
 {
     TRecordingLayer layer;
-    TForm form(Owady(), layer);
+    TForm form(Owady(), {}, layer);
     form.Make();
     layer.applied.clear();
 
@@ -219,7 +255,7 @@ TEST(Form, KeysMoveTheFocusByTheModelAndPressButtons)
 TEST(Form, ClicksOnWhatDoesNotActChangeNothing)
 {
     TRecordingLayer layer;
-    TForm form(Owady(), layer);
+    TForm form(Owady(), {}, layer);
     form.Make();
     layer.applied.clear();
     for (std::string_view name : {"Image1", "Label1", "Edit1", "IndicatorRow"})
