@@ -286,7 +286,7 @@ struct TExactSize {
 TEST(AllPictures, AgreedSizesAreExactAndTheRangesAreReachedAtBothEnds)
 {
     const TExactSize exact[] = {
-        {"owady", 1, 1002, 1108, {96, 106}},      {"owady", 6, 1986, 1827, {191, 175}},
+        {"owady", 1, 2150, 1800, {206, 173}},     {"owady", 6, 1986, 1827, {191, 175}},
         {"wildbirds", 4, 2270, 1607, {218, 154}}, {"warzywa", 7, 2233, 672, {214, 65}},
         {"farmbirds", 6, 2099, 903, {201, 87}},
     };
