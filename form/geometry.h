@@ -10,6 +10,16 @@
 
 namespace nazwij {
 
+// A length or coordinate given in units of 1/unitsPerPixel layout pixel
+// (the letter places of a text are in 64ths) in device pixels at
+// `devicePixelsPerInch`, by the one rounding rule of DevicePixels below.
+constexpr int DevicePixelsOfUnits(long long layoutUnits, int unitsPerPixel, int devicePixelsPerInch)
+{
+    const long long product = layoutUnits * devicePixelsPerInch;
+    const long long unit = static_cast<long long>(LayoutPixelsPerInch) * unitsPerPixel;
+    return static_cast<int>(product >= 0 ? (product + unit / 2) / unit : (product - unit / 2) / unit);
+}
+
 // A length or coordinate of the layout in device pixels at
 // `devicePixelsPerInch`: value * dpi / 96, rounded to the nearest pixel,
 // halves away from zero, as Windows' MulDiv rounds (for the layout's
@@ -18,10 +28,7 @@ namespace nazwij {
 // -> 301, 347 -> 433.75 -> 434.
 constexpr int DevicePixels(int layoutPixels, int devicePixelsPerInch)
 {
-    const long long product = static_cast<long long>(layoutPixels) * devicePixelsPerInch;
-    constexpr long long half = LayoutPixelsPerInch / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / LayoutPixelsPerInch
-                                         : (product - half) / LayoutPixelsPerInch);
+    return DevicePixelsOfUnits(layoutPixels, 1, devicePixelsPerInch);
 }
 
 // A rectangle in device pixels; Right and Bottom are the first column and

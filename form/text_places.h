@@ -6,6 +6,7 @@
 // texts from this table instead of measuring them itself.
 #pragma once
 
+#include "geometry.h"
 #include "layout.h"
 
 #include <cstddef>
@@ -48,13 +49,11 @@ const TTextPlaces* TextPlaces(const TControlPlace& place, const TEdition& editio
 // layout pixels; 0 where it shows no text.
 int FittedWidthOf(const TControlPlace& place, const TEdition& edition);
 
-// A letter place at a resolution, in whole device pixels: scaled and
-// rounded to the nearest pixel, halves up. (No letter starts left of the
-// text's start.)
+// A letter place at a resolution, in whole device pixels, by the layout's
+// one rounding rule (geometry.h).
 constexpr int DevicePlace(std::int32_t place, int dpi)
 {
-    const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
-    return static_cast<int>((std::int64_t{place} * dpi + unit / 2) / unit);
+    return DevicePixelsOfUnits(place, PlaceUnitsPerPixel, dpi);
 }
 
 // The device pixels from each letter's start to the next one's, at a
