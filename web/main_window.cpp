@@ -42,6 +42,13 @@ std::string Pixels(double value)
     return text;
 }
 
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
 std::string Css(TRgb rgb)
 {
     return "rgb(" + std::to_string(rgb.Red) + "," + std::to_string(rgb.Green) + "," + std::to_string(rgb.Blue) + ")";
@@ -319,7 +326,7 @@ void TForm1::Fit()
     const double top = std::floor((viewportHeight - height * scale) / 2 * ratio) / ratio;
     val style = client_["style"];
     style.set("transform", "translate(" + Pixels(std::max(left, 0.0)) + "," + Pixels(std::max(top, 0.0)) +
-                               ") scale(" + std::to_string(scale) + ")");
+                               ") scale(" + Number(scale) + ")");
     if (dpi == devicePixelsPerInch_)
         return;
     devicePixelsPerInch_ = dpi;
@@ -337,11 +344,10 @@ void TForm1::Place(TControlId control)
     const double perPixel = static_cast<double>(LayoutPixelsPerInch) / devicePixelsPerInch_;
     val element = controls_[control];
     val canvas = WindowLayout[control].Kind == TControlKind::IndicatorRow ? element["firstChild"] : element;
+    SetRect(element, device.Left * perPixel, device.Top * perPixel, device.Width() * perPixel,
+            device.Height() * perPixel);
     if (WindowLayout[control].Kind == TControlKind::IndicatorRow)
         SetRect(canvas, 0, 0, device.Width() * perPixel, device.Height() * perPixel);
-    else
-        SetRect(canvas, device.Left * perPixel, device.Top * perPixel, device.Width() * perPixel,
-                device.Height() * perPixel);
     canvas.set("width", device.Width());
     canvas.set("height", device.Height());
 }
