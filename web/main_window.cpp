@@ -154,6 +154,12 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
 {
     Document().set("title", Text(edition.Caption));
     client_.set("id", val("client"));
+    // The client area: the window's face under the controls, its outer size.
+    val face = Document().call<val>("createElement", val("div"));
+    face.set("id", val("face"));
+    face["style"].set("background", Css(RgbOf(TColour::clBtnFace)));
+    SetRect(face, 0, 0, WindowOuterRect.Width, WindowOuterRect.Height);
+    client_.call<void>("appendChild", face);
     page_.call<void>("appendChild", client_);
     Fit();
     form_.Make();
@@ -199,6 +205,7 @@ void TForm1::MakeText(const TControlToMake& control)
     val element = Make(control, "div", rect);
     element["classList"].call<void>("add", val("text"));
     element["style"].set("color", Css(RgbOf(control.Place.Ink.value_or(TColour::clWindowText))));
+    element["style"].set("background", Css(RgbOf(TColour::clBtnFace)));
     // The whole text for a screen reader, drawn nowhere; each letter where
     // the table of text places puts it, for the eye alone.
     val spoken = Document().call<val>("createElement", val("span"));

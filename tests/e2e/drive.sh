@@ -275,6 +275,11 @@ click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
+# The pointer off every window, so that no button shows its hover.
+pointer_away() {
+    xdotool mousemove 0 0
+}
+
 # Types into the program's window; focusing it first each time keeps the
 # letters there even when another window took the focus meanwhile.
 type_text() {

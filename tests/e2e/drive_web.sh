@@ -51,6 +51,12 @@ click_at() {
     web_ask click "$1" "$2" >/dev/null
 }
 
+# Before the first page the pointer is nowhere yet; each page starts with
+# it at the client area's corner, over no control.
+pointer_away() {
+    [ -z "${WEB_DRIVER_PID:-}" ] || web_ask pointer_away >/dev/null
+}
+
 type_text() {
     web_ask type "$1" >/dev/null
 }

@@ -24,10 +24,7 @@ function chromiumPath() {
 async function launch() {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "nazwij-chromium-"));
     const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
-                  
-                  // As a desktop's fontconfig has it, and as the Qt programs hint: vertically only.
-                  "--font-render-hinting=slight"];
+                  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
     const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, headless: true,
                                              userDataDir: profile, pipe: true });

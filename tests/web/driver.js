@@ -9,6 +9,7 @@
 //                            keyboard types it (UTF-8)
 //   key NAME...              keys by their X names: Tab, shift+Tab, space,
 //                            Return, KP_Enter, Escape, BackSpace, Left, ...
+//   pointer_away             the pointer over no control
 //   close                    the browser's way back, to the index
 //   ended                    "yes" when the page shows the index again
 //   screenshot FILE          the client area (544 x 390 at scale 1), as PNG
@@ -55,6 +56,17 @@ const commands = {
     click: async (words) => {
         const box = await clientBox();
         await page.mouse.click(box.x + Number(words[0]), box.y + Number(words[1]));
+        return "ok";
+    },
+    // Below the client area, beside the letter buttons: over no control.
+    pointer_away: async () => {
+        const client = await page.$("#client");
+        if (!client) {
+            await page.mouse.move(0, 0);
+            return "ok";
+        }
+        const box = await clientBox();
+        await page.mouse.move(box.x, box.y + 394);
         return "ok";
     },
     type: async (words, line) => {
