@@ -51,7 +51,7 @@ TFormChanges TFormBehaviour::Start() const
     for (TControlId id = 0; id < WindowLayout.size(); ++id) {
         const TControlPlace& place = WindowLayout[id];
         if (place.Shown != TShownAtStart::ByQuiz)
-            changes.emplace_back(std::in_place_type<SetShown>, id, ShownAtStart(place, edition_));
+            changes.emplace_back(SetShown{id, ShownAtStart(place, edition_)});
     }
     AppendEffects(quiz_.Start(), changes);
     changes.push_back(SetDescription{IndicatorRowId, UncheckedDescription()});

@@ -5,12 +5,13 @@
 # layout_places, found next to it unless LAYOUT_PLACES names it.
 #
 # The same drive runs the Linux programs, the Windows programs under Wine and
-# the headless window of the core (NAZWIJ_E2E_PLATFORM=linux, the default,
-# wine or headless): what differs between them is the handful of parameters
+# the headless window of the core and the web page in Chromium
+# (NAZWIJ_E2E_PLATFORM=linux, the default, wine, headless or web): what differs between them is the handful of parameters
 # that platform_parameters sets, and the scenarios (scenarios.sh) are one
 # table for all. The headless window needs no X server: drive_headless.sh
 # gives it the same primitives (start, click, type, keys, screenshots) over
-# its command line.
+# its command line, and drive_web.sh gives them to the web page through a
+# small driver of the browser (tests/web/driver.js).
 
 fail() {
     echo "FAIL: $*" >&2
@@ -37,8 +38,15 @@ fail() {
 #   KEY_DELAY milliseconds between the keys xdotool types: under Wine, on a
 #             busy machine, an AltGr letter typed at Linux's pace sometimes
 #             loses its AltGr
+#   PLACED    yes where the window opens at its edition's place on the
+#             screen; no for a web page, which the browser places
+#   ENDED     what the end of a program is: its exit status (status), or,
+#             for a web page, the browser back on the index of editions
+#             (index), which stands for "exit status 0"
 platform_parameters() {
     DPI=${NAZWIJ_E2E_DPI:-96}
+    PLACED=yes
+    ENDED=status
     case ${NAZWIJ_E2E_PLATFORM:-linux} in
         linux)
             LAUNCHER=()
@@ -72,7 +80,20 @@ platform_parameters() {
             [ "$DPI" -eq 96 ] || fail "the headless window is driven at 96 pixels per inch only"
             source "$(dirname "${BASH_SOURCE[0]}")/drive_headless.sh"
             ;;
-        *) fail "NAZWIJ_E2E_PLATFORM is linux, wine or headless, not '$NAZWIJ_E2E_PLATFORM'" ;;
+        web)
+            # The page in headless Chromium at scale 1, where the client
+            # area is the layout's outer size with no frame; the program is
+            # the site's address, and its end is the index again.
+            LAUNCHER=()
+            FIRST_KEYS=()
+            KEY_DELAY=0
+            FRAME="0 0 0 0"
+            PLACED=no
+            ENDED=index
+            [ "$DPI" -eq 96 ] || fail "the web page is driven at 96 pixels per inch (scale 1) only"
+            source "$(dirname "${BASH_SOURCE[0]}")/drive_web.sh"
+            ;;
+        *) fail "NAZWIJ_E2E_PLATFORM is linux, wine, headless or web, not '$NAZWIJ_E2E_PLATFORM'" ;;
     esac
 }
 
@@ -90,7 +111,7 @@ scaled() {
 # Sets the platform's parameters and, on a platform with windows, checks the
 # X server and sets the Polish keyboard.
 require_display() {
-    if [ "${NAZWIJ_E2E_PLATFORM:-linux}" = headless ]; then
+    if [ "${NAZWIJ_E2E_PLATFORM:-linux}" = headless ] || [ "${NAZWIJ_E2E_PLATFORM:-linux}" = web ]; then
         platform_parameters
         return 0
     fi
@@ -190,6 +211,11 @@ start_program() {
 # Waits for the program to end and checks its exit status.
 expect_exit_status() {
     local expected=$1 status tries
+    if [ "${ENDED:-status}" = index ]; then
+        [ "$expected" -eq 0 ] || fail "a web page ends only by going back to the index (status 0), not $expected"
+        program_ended || fail "the page did not go back to the index"
+        return 0
+    fi
     for tries in $(seq 1 100); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || break
         sleep 0.05
@@ -227,7 +253,7 @@ check_window_place() {
     least_height=$(scaled "${extent[1]}")
     [ "$want_width" -ge "$least_width" ] || want_width=$least_width
     [ "$want_height" -ge "$least_height" ] || want_height=$least_height
-    [ "$x,$y" = "$want_x,$want_y" ] || fail "client area at $x,$y, expected $want_x,$want_y"
+    [ "${PLACED:-yes}" = no ] || [ "$x,$y" = "$want_x,$want_y" ] || fail "client area at $x,$y, expected $want_x,$want_y"
     [ "${width}x$height" = "${want_width}x$want_height" ] ||
         fail "client area ${width}x$height, expected ${want_width}x$want_height"
 }
@@ -247,6 +273,11 @@ window_title() {
 
 click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+}
+
+# The pointer off every window, so that no button shows its hover.
+pointer_away() {
+    xdotool mousemove 0 0
 }
 
 # Types into the program's window; focusing it first each time keeps the

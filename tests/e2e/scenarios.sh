@@ -268,7 +268,7 @@ settled_screenshot() {
 
 scenario_screens() {
     local dir=$2
-    xdotool mousemove 0 0
+    pointer_away
     start_program "$1"
     press_keys Tab
     settled_screenshot "$dir/start.png"

@@ -107,10 +107,10 @@ TEST(FormBehaviour, APerfectCheckBringsUpTheCongratulationAndSaysSo)
     TFormChanges expected;
     expected.reserve(PictureCount + 5);
     for (int k = 1; k <= PictureCount; ++k)
-        expected.emplace_back(std::in_place_type<PaintCircle>, k, TColour::clYellow);
-    expected.emplace_back(std::in_place_type<SetShown>, ControlId("Label1"), false);
-    expected.emplace_back(std::in_place_type<SetShown>, ControlId("Label2"), false);
-    expected.emplace_back(std::in_place_type<SetShown>, ControlId("LabelDoskonale"), true);
+        expected.emplace_back(PaintCircle{k, TColour::clYellow});
+    expected.emplace_back(SetShown{ControlId("Label1"), false});
+    expected.emplace_back(SetShown{ControlId("Label2"), false});
+    expected.emplace_back(SetShown{ControlId("LabelDoskonale"), true});
     expected.push_back(SetDescription{ControlId("IndicatorRow"), U"7 z 7 dobrze"});
     expected.push_back(Announce{U"7 z 7 dobrze. Doskonale !!!"});
     EXPECT_EQ(changes, expected);

@@ -1,0 +1,268 @@
+// The page's own checks, beyond the scenario table: `node site_test.js
+// BASE_URL`. Each check is one named function; the run
+// prints one line for each and ends with status 1 when any failed.
+//   fits            at ratios 1, 2, 3 and in 740x360 and 1920x1080: the
+//                   window and the letter row whole, no scroll bar, each
+//                   canvas as many pixels as it covers; a resize keeps what
+//                   was typed, the picture on show and the marks
+//   accessibility   every control's name and role from the layout in the
+//                   accessibility tree, the live region's words after a
+//                   check and after Clear, the focus kept on Sprawdz; axe
+//   letters         the letter buttons type at the caret and keep the focus
+//   private         nothing kept (cookies, storage), every request to the
+//                   site's origin, no CSP violation, no console error
+//   offline         after the first visit, with the network cut, the index
+//                   and an edition still load and take a round
+//   bad_input       an unknown edition shows the index; a paste of 100,000
+//                   letters is marked wrong at once; clicks before the
+//                   program has loaded break nothing
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { launch } = require("./browser");
+const keyboard = require("./keyboard");
+
+const base = process.argv[2];
+let browser;
+let failures = 0;
+
+function check(condition, what) {
+    if (!condition) throw new Error(what);
+}
+
+// A fresh context and page, recording every request and every problem.
+async function open(viewport = { width: 544, height: 434, deviceScaleFactor: 1 }) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const record = { requests: [], problems: [] };
+    page.on("request", (request) => record.requests.push(request.url()));
+    page.on("console", (message) => {
+        if (message.type() === "error" || /Content Security Policy/.test(message.text()))
+            record.problems.push(message.text());
+    });
+    page.on("pageerror", (error) => record.problems.push(String(error)));
+    await page.setViewport(viewport);
+    return { context, page, record };
+}
+
+async function edition(page, key) {
+    await page.goto(`${base}/?${key}`, { waitUntil: "load" });
+    await page.waitForSelector("#ButtonSprawdz");
+    await page.evaluate(() => document.fonts.ready.then(() => true));
+}
+
+const state = (page) => page.evaluate(() => ({
+    fields: [...document.querySelectorAll("input")].map((field) => field.value),
+    shown: [...document.querySelectorAll("canvas[role=img]")].map((box) => !box.hidden),
+    circles: (() => {
+        const row = document.querySelector("#IndicatorRow canvas");
+        const data = row.getContext("2d").getImageData(0, 0, row.width, row.height).data;
+        const step = row.width / 7;
+        return [...Array(7).keys()].map((k) => {
+            const at = 4 * (Math.floor(row.height / 2) * row.width + Math.floor(step * k + step / 2 - 1));
+            return `${data[at]},${data[at + 1]},${data[at + 2]}`;
+        });
+    })(),
+}));
+
+async function roundOfTwo(page) {
+    await page.click("#Edit1");
+    await keyboard.type(page, "żółw");
+    await page.click("#ButtonNastepny");
+    await page.click("#ButtonSprawdz");
+}
+
+const checks = {
+    async fits() {
+        for (const viewport of [{ width: 544, height: 434, deviceScaleFactor: 1 },
+                                { width: 544, height: 434, deviceScaleFactor: 2 },
+                                { width: 544, height: 434, deviceScaleFactor: 3 },
+                                { width: 740, height: 360, deviceScaleFactor: 1 },
+                                { width: 1920, height: 1080, deviceScaleFactor: 1 },
+                                { width: 800, height: 600, deviceScaleFactor: 1.5 }]) {
+            const { context, page } = await open(viewport);
+            await edition(page, "owady");
+            const found = await page.evaluate(() => {
+                const root = document.documentElement;
+                const client = document.getElementById("client").getBoundingClientRect();
+                const letters = document.getElementById("letters").getBoundingClientRect();
+                const ratio = devicePixelRatio;
+                const canvases = [...document.querySelectorAll("canvas")].filter((c) => c.offsetParent || !c.closest("[hidden]"))
+                    .filter((c) => !c.hidden).map((c) => {
+                        const r = c.getBoundingClientRect();
+                        return [c.width - r.width * ratio, c.height - r.height * ratio, r.left * ratio % 1, r.top * ratio % 1];
+                    });
+                return { scrolls: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight,
+                         inside: client.left >= 0 && client.top >= 0 && letters.right <= root.clientWidth + 0.01 &&
+                                 letters.bottom <= root.clientHeight + 0.01,
+                         width: client.width, canvases };
+            });
+            const label = `${viewport.width}x${viewport.height} at ${viewport.deviceScaleFactor}`;
+            check(!found.scrolls, `${label}: a scroll bar`);
+            check(found.inside, `${label}: the window is cut`);
+            for (const [dw, dh, dx, dy] of found.canvases) {
+                check(Math.abs(dw) < 0.05 && Math.abs(dh) < 0.05, `${label}: a canvas is ${dw},${dh} pixels off its size`);
+                check(Math.min(dx, 1 - dx) < 0.05 && Math.min(dy, 1 - dy) < 0.05, `${label}: a canvas lies between device pixels (${dx}, ${dy})`);
+            }
+            if (viewport.width === 544 && viewport.deviceScaleFactor === 1)
+                check(Math.round(found.width) === 544, `at scale 1 the client area is ${found.width} wide, not 544`);
+            if (viewport.width === 740) {
+                await roundOfTwo(page);
+                const before = await state(page);
+                await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 2 });
+                await page.waitForFunction(() => document.querySelector("#Image1").width > 300);
+                const after = await state(page);
+                check(JSON.stringify(before) === JSON.stringify(after),
+                      `a resize changed the window: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
+            }
+            await context.close();
+        }
+    },
+
+    async accessibility() {
+        const { context, page } = await open();
+        await edition(page, "owady");
+        const session = await page.createCDPSession();
+        const tree = async () => (await session.send("Accessibility.getFullAXTree")).nodes
+            .filter((node) => !node.ignored).map((node) => ({ role: node.role?.value, name: node.name?.value }));
+        const nodes = await tree();
+        const want = [["image", "Obrazek 1 z 7"], ["textbox", "Odpowiedź 1"], ["textbox", "Odpowiedź 7"],
+                      ["button", "Następny obrazek"], ["button", "Wyczyść"], ["button", "Zakończ"], ["button", "Sprawdź"],
+                      ["status", "Wyniki"], ["StaticText", "W białych polach wpisz nazwy"], ["StaticText", "Słowniczek"],
+                      ["StaticText", "biedronka"], ["button", "Wpisz literę ż"], ["group", "Polskie litery"]];
+        for (const [role, name] of want)
+            check(nodes.some((node) => node.role === role && node.name === name), `no ${role} "${name}" in the tree`);
+        const live = async () => page.$eval("#Announcement", (element) => element.textContent);
+        await page.click("#ButtonSprawdz");
+        check(await live() === "0 z 7 dobrze; źle: 1, 2, 3, 4, 5, 6, 7", `after a check the live region says "${await live()}"`);
+        check(await page.evaluate(() => document.activeElement.id) === "ButtonSprawdz", "the focus left Sprawdź");
+        check((await tree()).some((node) => node.name === "0 z 7 dobrze; źle: 1, 2, 3, 4, 5, 6, 7"),
+              "the tree lacks the live region's words");
+        await page.click("#ButtonWyczysc");
+        check(await live() === "Nie sprawdzono", `after Clear the live region says "${await live()}"`);
+        // Evaluated by the browser's own tools, which the page's policy does not govern.
+        await page.evaluate(fs.readFileSync(require.resolve("axe-core"), "utf8"));
+        const result = await page.evaluate(() => axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] }));
+        check(result.violations.length === 0,
+              "axe: " + result.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(" ")})`).join("; "));
+        await context.close();
+    },
+
+    async letters() {
+        const { context, page } = await open();
+        await edition(page, "owady");
+        await keyboard.type(page, "pszczoa");
+        await page.keyboard.press("ArrowLeft");
+        await page.click("#Letter4");
+        const typed = await page.evaluate(() => [document.activeElement.id, document.getElementById("Edit1").value]);
+        check(typed[0] === "Edit1" && typed[1] === "pszczoła", `the letter button gave ${typed}`);
+        check(await page.$eval("#Letter1", (b) => b.tabIndex) === -1, "a letter button is in the tab order");
+        await context.close();
+    },
+
+    async private() {
+        const { context, page, record } = await open();
+        await page.goto(`${base}/`, { waitUntil: "load" });
+        await edition(page, "owady");
+        await roundOfTwo(page);
+        await page.keyboard.press("Escape");
+        await page.waitForSelector("#editions");
+        const kept = await page.evaluate(async () => ({
+            cookies: document.cookie, local: localStorage.length, session: sessionStorage.length,
+            databases: (await indexedDB.databases()).length }));
+        check(kept.cookies === "" && kept.local === 0 && kept.session === 0 && kept.databases === 0,
+              `kept: ${JSON.stringify(kept)}`);
+        const cookies = await page.cookies();
+        check(cookies.length === 0, `${cookies.length} cookies`);
+        const elsewhere = record.requests.filter((url) => !url.startsWith(base + "/"));
+        check(elsewhere.length === 0, `requests elsewhere: ${elsewhere.join(" ")}`);
+        check(record.problems.length === 0, `problems: ${record.problems.join(" | ")}`);
+        await context.close();
+    },
+
+    async offline() {
+        const { context, page, record } = await open();
+        await page.goto(`${base}/`, { waitUntil: "load" });
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 })
+            .catch(() => page.reload({ waitUntil: "load" }));
+        await page.setOfflineMode(true);
+        await page.reload({ waitUntil: "load" });
+        await page.waitForSelector("#editions");
+        await edition(page, "savanna");
+        await roundOfTwo(page);
+        const marks = await state(page);
+        check(marks.circles[0] === "255,0,0", `offline, circle 1 is ${marks.circles[0]}`);
+        check(record.problems.length === 0, `problems: ${record.problems.join(" | ")}`);
+        await context.close();
+    },
+
+    async bad_input() {
+        const { context, page, record } = await open();
+        for (const address of ["?nosuch", "#nosuch", "?", "?owady&x", "?<script>"]) {
+            await page.goto(`${base}/${address}`, { waitUntil: "load" });
+            await page.waitForSelector("#editions");
+            check(!(await page.$("#client")), `${address} made a window`);
+        }
+        await edition(page, "owady");
+        const long = "a".repeat(100000);
+        await page.click("#Edit1");
+        const started = Date.now();
+        await page.evaluate((text) => {
+            const data = new DataTransfer();
+            data.setData("text/plain", text);
+            document.activeElement.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+        }, long);
+        await page.keyboard.sendCharacter(long);
+        await page.click("#ButtonSprawdz");
+        const marks = await state(page);
+        check(marks.circles[0] === "255,0,0", `the long answer is marked ${marks.circles[0]}`);
+        check(Date.now() - started < 5000, `the long answer took ${Date.now() - started} ms`);
+        check(await page.evaluate(() => 1 + 1) === 2, "the page does not answer");
+        check(record.problems.length === 0, `problems: ${record.problems.join(" | ")}`);
+        await context.close();
+
+        // The program held back: clicks on every control's place find an
+        // empty page, and once it loads the window is whole.
+        const held = await open();
+        await held.page.setRequestInterception(true);
+        let release;
+        const released = new Promise((resolve) => { release = resolve; });
+        held.page.on("request", async (request) => {
+            if (request.url().endsWith("nazwij.wasm")) await released;
+            request.continue();
+        });
+        await held.page.goto(`${base}/?owady`, { waitUntil: "domcontentloaded" });
+        for (const [x, y] of [[455, 30], [221, 272], [52, 276], [52, 316], [456, 304], [30, 414]])
+            await held.page.mouse.click(x, y);
+        await held.page.keyboard.press("Escape");
+        check(!(await held.page.$("#client")), "a window before the program loaded");
+        release();
+        await held.page.waitForSelector("#ButtonSprawdz");
+        const made = await held.page.evaluate(() => [document.querySelectorAll("#client > .control").length,
+                                                     document.activeElement.id]);
+        check(made[0] === 32 && made[1] === "Edit1", `the window came up as ${made}`);
+        check(held.record.problems.length === 0, `problems: ${held.record.problems.join(" | ")}`);
+        await held.context.close();
+    },
+};
+
+async function main() {
+    browser = await launch();
+    for (const [name, run] of Object.entries(checks)) {
+        try {
+            await run();
+            console.log(`web.${name} passed`);
+        } catch (error) {
+            failures++;
+            console.log(`FAIL: web.${name}: ${error.message}`);
+        }
+    }
+    await browser.close();
+    process.exit(failures ? 1 : 0);
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

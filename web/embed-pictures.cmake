@@ -1,0 +1,21 @@
+# Writes the editions' converted pictures into one C++ source, as byte
+# arrays behind web/built_in_pictures.h. Run as:
+#   cmake -DKEYS=a;b -DPICTURES_DIR=<build>/pictures -DTARGET=x.cpp -P embed-pictures.cmake
+set(body "// Made by web/embed-pictures.cmake from the converted pictures.\n#include \"built_in_pictures.h\"\n\n")
+string(APPEND body "namespace nazwij::web {\n\nnamespace {\n\n")
+set(rows "")
+foreach(key IN LISTS KEYS)
+    foreach(k RANGE 1 7)
+        file(READ ${PICTURES_DIR}/${key}/${k}.wmf hex HEX)
+        string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+        string(REGEX REPLACE "((0x..,){24})" "\\1\n" hex "${hex}")
+        string(APPEND body "constexpr std::uint8_t ${key}_${k}[] = {\n${hex}\n};\n")
+        string(APPEND rows "    {\"${key}\", ${k}, ${key}_${k}},\n")
+    endforeach()
+endforeach()
+string(APPEND body "\nstruct TPicture {\n    std::string_view Key;\n    int Number;\n    std::span<const std::uint8_t> Bytes;\n};\n\n")
+string(APPEND body "constexpr TPicture Pictures[] = {\n${rows}};\n\n} // namespace\n\n")
+string(APPEND body "std::span<const std::uint8_t> BuiltInPicture(std::string_view key, int k)\n{\n")
+string(APPEND body "    for (const TPicture& picture : Pictures)\n        if (picture.Key == key && picture.Number == k)\n")
+string(APPEND body "            return picture.Bytes;\n    return {};\n}\n\n} // namespace nazwij::web\n")
+file(WRITE ${TARGET} "${body}")

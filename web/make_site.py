@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes the site: the static files of web/site, the program (its .js and
+.wasm), the two faces subset to the letters the texts and Polish need as
+WOFF2, each edition's icon, the licences, and the service worker with the
+list of every file and a cache name that changes with their contents. The
+same inputs give the same bytes."""
+import argparse
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+from fontTools import subset
+
+POLISH = "ĄąĆćĘęŁłŃńÓóŚśŹźŻż"
+# Besides the texts: every printable ASCII letter, which a learner may type
+# too, Latin-1's and the typographic quotes and dashes.
+EXTRA = "".join(chr(c) for c in range(0x20, 0x7F)) + "".join(chr(c) for c in range(0xA0, 0x100)) + "–—‘’‚“”„…"
+
+
+def letters_of(paths):
+    found = set(POLISH + EXTRA)
+    for path in paths:
+        with open(path, encoding="utf-8") as source:
+            for literal in re.findall(r'U"((?:[^"\\]|\\.)*)"', source.read()):
+                found.update(literal)
+    return "".join(sorted(found))
+
+
+def subset_face(face, letters, target):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["kern", "liga"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    # Light hinting, as the desktop programs have, is the rasterizer's own.
+    options.hinting = False
+    options.recalc_timestamp = False
+    font = subset.load_font(face, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=letters)
+    subsetter.subset(font)
+    subset.save_font(font, target, options)
+
+
+def faces_licence(faces, copyright_dir):
+    chosen = None
+    for face in faces:
+        with open(face, "rb") as data:
+            text = data.read().decode("latin-1")
+        if "Licensed under the SIL Open Font License, Version 1.1" in text:
+            licence = "ofl-1.1"
+        elif "Licensed under the Liberation Fonts license" in text:
+            licence = "liberation-1"
+        else:
+            sys.exit(f"{face} names a licence that packaging/copyright has no text for")
+        if chosen and chosen != licence:
+            sys.exit("the two faces are under different licences")
+        chosen = licence
+    with open(os.path.join(copyright_dir, "faces-" + chosen), encoding="utf-8") as stanza:
+        return stanza.read()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--static", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--face", action="append", required=True)
+    parser.add_argument("--copyright", required=True)
+    parser.add_argument("--licence", required=True)
+    parser.add_argument("--make-icon", required=True)
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--icon", action="append", required=True, help="KEY=SVG")
+    parser.add_argument("--texts", action="append", required=True)
+    arguments = parser.parse_args()
+
+    out = arguments.out
+    os.makedirs(out)
+    for name in sorted(os.listdir(arguments.static)):
+        if name != "sw.js.in":
+            shutil.copyfile(os.path.join(arguments.static, name), os.path.join(out, name))
+    program = arguments.program
+    shutil.copyfile(program, os.path.join(out, "nazwij.js"))
+    shutil.copyfile(os.path.splitext(program)[0] + ".wasm", os.path.join(out, "nazwij.wasm"))
+
+    os.makedirs(os.path.join(out, "fonts"))
+    letters = letters_of(arguments.texts)
+    for face in arguments.face:
+        name = os.path.splitext(os.path.basename(face))[0] + ".woff2"
+        subset_face(face, letters, os.path.join(out, "fonts", name))
+
+    os.makedirs(os.path.join(out, "icons"))
+    for pair in arguments.icon:
+        key, source = pair.split("=", 1)
+        subprocess.run([arguments.cmake, f"-DSOURCE={source}", f"-DTARGET={os.path.join(out, 'icons', key + '.svg')}",
+                        "-P", arguments.make_icon], check=True)
+
+    with open(os.path.join(out, "FONTS-LICENSE.txt"), "w", encoding="utf-8") as licence:
+        licence.write(faces_licence(arguments.face, arguments.copyright))
+    shutil.copyfile(arguments.licence, os.path.join(out, "LICENSE.txt"))
+
+    files = []
+    digest = hashlib.sha256()
+    for root, _, names in os.walk(out):
+        for name in names:
+            files.append(os.path.relpath(os.path.join(root, name), out))
+    files.sort()
+    for name in files:
+        digest.update(name.encode() + b"\0")
+        with open(os.path.join(out, name), "rb") as data:
+            digest.update(data.read())
+    with open(os.path.join(arguments.static, "sw.js.in"), encoding="utf-8") as template:
+        worker = template.read()
+    listed = ",\n".join(f'    "./{name}"' for name in ["", *files])
+    worker = worker.replace("@CACHE@", "nazwij-" + digest.hexdigest()[:16]).replace("@FILES@", listed)
+    with open(os.path.join(out, "sw.js"), "w", encoding="utf-8") as target:
+        target.write(worker)
+
+
+if __name__ == "__main__":
+    main()
