@@ -83,6 +83,15 @@ as_written() { python3 -c 'import sys; sys.stdout.write(open(sys.argv[1], encodi
 cmp -s <(as_written "$install_dir/LICENSE.txt") "$source_dir/LICENSE" || fail "LICENSE.txt is not the project's licence"
 as_written "$install_dir/FONTS-LICENSE.txt" | python3 -c 'import sys; sys.exit(open(sys.argv[1]).read() not in sys.stdin.read())' \
     /usr/share/doc/fonts-liberation/copyright || fail "FONTS-LICENSE.txt does not hold the fonts' copyright and licence"
+# The README's titles, each over a line of = or - as long as the title,
+# the version in it too.
+as_written "$install_dir/README.txt" | python3 -c '
+import re, sys
+lines = sys.stdin.read().split("\n")
+for title, line in zip(lines, lines[1:]):
+    if re.fullmatch(r"=+|-+", line) and len(line) != len(title):
+        sys.exit(f"README.txt: the title {title!r} has {len(title)} characters, its underline {len(line)}")
+' || status=1
 
 # One Start-menu entry per edition, named by its caption, Polish letters
 # and all, and none more; each opens its own program.
