@@ -78,6 +78,14 @@ done
 for text in README.txt LICENSE.txt FONTS-LICENSE.txt uninstall.exe; do
     [ -f "$install_dir/$text" ] || fail "not installed: $text"
 done
+# The installer and the uninstaller carry the first edition's icon, the
+# one its program shows, and so does the uninstall entry.
+icon() { wrestool --extract --type=group_icon "$1" 2>/dev/null || true; }
+icon "$programs/bin/${keys[0]}.exe" >"$work/project.ico"
+[ -s "$work/project.ico" ] || fail "${keys[0]}.exe has no icon"
+for file in "$setup" "$install_dir/uninstall.exe"; do
+    cmp -s <(icon "$file") "$work/project.ico" || fail "$(basename "$file") does not carry the icon of ${keys[0]}.exe"
+done
 # The licence texts as written, behind a byte order mark and with CRLF.
 as_written() { python3 -c 'import sys; sys.stdout.write(open(sys.argv[1], encoding="utf-8-sig", newline="").read().replace("\r\n", "\n"))' "$1"; }
 cmp -s <(as_written "$install_dir/LICENSE.txt") "$source_dir/LICENSE" || fail "LICENSE.txt is not the project's licence"
@@ -115,6 +123,7 @@ check_value DisplayName "Nazwij"
 check_value DisplayVersion "$version"
 check_value Publisher "Nazwij developers"
 check_value InstallLocation "$windows_install_dir"
+check_value DisplayIcon "$windows_install_dir\\uninstall.exe,0"
 check_value UninstallString "\"$windows_install_dir\\uninstall.exe\""
 check_value NoModify 0x1
 check_value NoRepair 0x1
