@@ -5,6 +5,7 @@
 ;   STAGE      a folder with the nine programs and the texts to install
 ;   EDITIONS   editions.nsh, one line '${EDITIONS_ROW} <key> "<caption>"' per
 ;              edition, made from the build's editions table
+;   FACES_LICENCE  the name of the licence of the faces the programs carry
 ;   ICON       the .ico of the installer, the uninstaller and the uninstall
 ;              entry: the first edition's, taken out of its program
 ;   OUTFILE    the installer to write
@@ -50,7 +51,13 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
+; Two licences, each page headed by whose it is: the programs' and the
+; typeface's.
+!define MUI_PAGE_HEADER_TEXT "$(ProgramsLicenceTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(ProgramsLicenceSubtitle)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!define MUI_PAGE_HEADER_TEXT "$(FacesLicenceTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(FacesLicenceSubtitle)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\FONTS-LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -60,6 +67,15 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 ; The first language is the one shown where Windows speaks neither.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Polish"
+
+LangString ProgramsLicenceTitle ${LANG_ENGLISH} "Licence of ${PRODUCT}"
+LangString ProgramsLicenceSubtitle ${LANG_ENGLISH} "The programs' own licence, the MIT licence."
+LangString FacesLicenceTitle ${LANG_ENGLISH} "Licence of the typeface Liberation Sans"
+LangString FacesLicenceSubtitle ${LANG_ENGLISH} "The programs carry Liberation Sans, under the ${FACES_LICENCE}."
+LangString ProgramsLicenceTitle ${LANG_POLISH} "Licencja programów ${PRODUCT}"
+LangString ProgramsLicenceSubtitle ${LANG_POLISH} "Własna licencja programów: licencja MIT."
+LangString FacesLicenceTitle ${LANG_POLISH} "Licencja kroju pisma Liberation Sans"
+LangString FacesLicenceSubtitle ${LANG_POLISH} "Programy zawierają krój Liberation Sans na licencji ${FACES_LICENCE}."
 
 ; The texts every copy carries, beside the programs.
 !macro TEXTS do

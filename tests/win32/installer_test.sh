@@ -89,8 +89,8 @@ done
 # The licence texts as written, behind a byte order mark and with CRLF.
 as_written() { python3 -c 'import sys; sys.stdout.write(open(sys.argv[1], encoding="utf-8-sig", newline="").read().replace("\r\n", "\n"))' "$1"; }
 cmp -s <(as_written "$install_dir/LICENSE.txt") "$source_dir/LICENSE" || fail "LICENSE.txt is not the project's licence"
-as_written "$install_dir/FONTS-LICENSE.txt" | python3 -c 'import sys; sys.exit(open(sys.argv[1]).read() not in sys.stdin.read())' \
-    /usr/share/doc/fonts-liberation/copyright || fail "FONTS-LICENSE.txt does not hold the fonts' copyright and licence"
+python3 "$source_dir/tests/win32/fonts_licence_check.py" "$install_dir/FONTS-LICENSE.txt" "$programs/bin/${keys[0]}.exe" \
+    || status=1
 # The README's titles, each over a line of = or - as long as the title,
 # the version in it too.
 as_written "$install_dir/README.txt" | python3 -c '
