@@ -144,7 +144,11 @@ Section "Nazwij"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\uninstall.exe,0"
     ; _?= runs the uninstaller where it is, rather than from a copy of
-    ; itself in the temporary folder; see un.onUninstSuccess.
+    ; itself in the temporary folder; see un.onUninstSuccess. Started by
+    ; hand, without it, the uninstaller's NSIS start makes that copy and
+    ; asks for its deletion at the next restart, through HKLM where the
+    ; user may write there, before any of this script runs; the copy then
+    ; goes at the end all the same.
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
