@@ -173,11 +173,6 @@ Section "Uninstall"
     !include "${EDITIONS}"
     !undef EDITIONS_ROW
     !insertmacro TEXTS "!insertmacro REMOVE_TEXT"
-    ; Started by hand, without _?=, the uninstaller runs from a copy of
-    ; itself, and the one in the install folder has ended.
-    ${If} "$EXEDIR" != "$INSTDIR"
-        Delete "$INSTDIR\uninstall.exe"
-    ${EndIf}
     RMDir "${START_MENU}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ${If} $MadeUninstallKey == 1
@@ -195,9 +190,12 @@ SectionEnd
 ; ping.exe (for the second's wait) are on every Windows, and Wine has
 ; both; nothing of the uninstaller's own is left to run.
 Function un.onUninstSuccess
-    StrCpy $0 'del /f /q "$EXEPATH" 2>nul'
+    StrCpy $0 'del /f /q "$INSTDIR\uninstall.exe" 2>nul'
+    ; Started by hand, without _?=, the uninstaller runs from a copy of
+    ; itself in the temporary folder, which goes too; the one in the
+    ; install folder has ended by then, or ends while the copy runs.
     ${If} "$EXEDIR" != "$INSTDIR"
-        StrCpy $0 '$0 & rmdir "$EXEDIR" 2>nul'
+        StrCpy $0 '$0 & del /f /q "$EXEPATH" 2>nul & rmdir "$EXEDIR" 2>nul'
     ${EndIf}
     StrCpy $0 '$0 & rmdir "$INSTDIR" 2>nul'
     ; The folders that the install made above the install folder, upwards,
