@@ -9,7 +9,8 @@
 # temporary folders with them, and every key and value of HKLM and HKCU;
 # and HKLM must not change at any step. Once more in the same prefix, where
 # the key of installed programs and the folder of per-user programs are
-# there already and empty: the uninstall must leave both.
+# there already and empty: the uninstall must leave both. And once with
+# uninstall.exe started by hand.
 set -euo pipefail
 # Usage: installer_test.sh SOURCE_DIR PROGRAMS_BUILD_DIR SEND_DELETE_WINDOW VERSION KEY=CAPTION...
 source_dir=$(cd "$1" && pwd)
@@ -255,5 +256,15 @@ uninstall
 listing uninstalled_again
 unchanged before_again uninstalled_again "uninstalled from the empty folder" files HKLM HKCU
 
-[ $status -eq 0 ] && echo "installed ${#keys[@]} programs with their Start-menu entries and uninstall entry, opened and closed \"$caption.lnk\", uninstalled with nothing left, twice"
+# uninstall.exe started by hand, without the entry's _?=: NSIS's own start
+# copies it to the temporary folder and runs the copy, having asked for
+# the copy's deletion at the next restart through HKLM, which Wine lets
+# any user write. The files and HKCU must be as before all the same.
+listing before_by_hand
+wine "$setup" /S || fail "the silent install before the uninstall by hand ended with status $?"
+wine "$windows_install_dir\\uninstall.exe" /S || fail "the uninstall by hand ended with status $?"
+listing uninstalled_by_hand
+unchanged before_by_hand uninstalled_by_hand "uninstalled by hand" files HKCU
+
+[ $status -eq 0 ] && echo "installed ${#keys[@]} programs with their Start-menu entries and uninstall entry, opened and closed \"$caption.lnk\", uninstalled with nothing left, three times"
 exit $status
