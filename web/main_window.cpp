@@ -124,7 +124,8 @@ void RatioChanged()
         pageWindow->Fit();
 }
 
-void FaceLoaded()
+// A promise's callback: it is given the faces loaded, which it needs not.
+void FaceLoaded(val)
 {
     if (pageWindow)
         pageWindow->PlaceBaselines();
@@ -142,7 +143,9 @@ void WatchRatio()
     query.call<void>("addEventListener", val("change"), val::module_property("nazwijRatioChanged"), options);
 }
 
-void RatioChangedAndWatch()
+// A listener: it is given the change event, which it needs not (embind
+// refuses a call with more arguments than the function takes).
+void RatioChangedAndWatch(val)
 {
     RatioChanged();
     WatchRatio();
@@ -185,6 +188,21 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
     }
     Fit();
     form_.Make();
+    // The page's order of the controls that take the focus is the model's
+    // tab order, so that a screen reader's reading order and the
+    // browser's own focus order (where no key reaches the model) are it.
+    std::vector<TControlId> order;
+    for (TControlId id = 0; id < WindowLayout.size(); ++id)
+        if (WindowLayout[id].TabStop != NoTabStop && !controls_[id].isUndefined())
+            order.push_back(id);
+    std::sort(order.begin(), order.end(),
+              [](TControlId a, TControlId b) { return WindowLayout[a].TabStop < WindowLayout[b].TabStop; });
+    for (const TControlId id : order)
+        client_.call<void>("appendChild", controls_[id]);
+    // Moving an element takes the focus from it: it goes back where the
+    // form put it.
+    if (const std::optional<TControlId> focus = form_.Model().Focus())
+        controls_[*focus].call<void>("focus");
     MakeLetterButtons();
     Listen();
     pageWindow = this;
@@ -209,9 +227,10 @@ val TForm1::Make(const TControlToMake& control, const char* tag, TLayoutRect rec
     if (!control.Place.AccessibleName.empty())
         element.call<void>("setAttribute", val("aria-label"), Text(control.Place.AccessibleName));
     // The model's tab order is the only one: the browser's own Tab never
-    // runs, and a click still gives the focus.
+    // runs, and a click still gives the focus. The elements stand in that
+    // order (TForm1's constructor).
     if (control.Place.TabStop != NoTabStop)
-        element.set("tabIndex", control.Place.TabStop + 1);
+        element.set("tabIndex", 0);
     element.set("hidden", !control.State.Shown);
     SetRect(element, rect.Left, rect.Top, rect.Width, rect.Height);
     SetFont(element, control.Place.Font);
