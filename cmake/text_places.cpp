@@ -186,6 +186,18 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     RegisterBuiltInFonts();
 
+    // The core places a text's baseline by Qt's rule (BaselineBelowTop);
+    // a face with another ascent would put every text elsewhere.
+    for (const TFontRole role : FontRoles) {
+        const int ascent = QFontMetrics(FontFor(role)).ascent();
+        if (ascent != BaselineBelowTop(role, LayoutPixelsPerInch)) {
+            std::fprintf(stderr, "text-places: Qt's ascent of the %s font is %d pixels, not the %d of the face's %d/%d\n",
+                         RoleName(role), ascent, BaselineBelowTop(role, LayoutPixelsPerInch), FaceAscentUnits,
+                         FaceUnitsPerEm);
+            return 1;
+        }
+    }
+
     std::vector<TLaidOut> texts;
     for (const TEdition& edition : Editions)
         for (const TControlPlace& place : WindowLayout) {

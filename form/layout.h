@@ -31,6 +31,10 @@ enum class TFontRole {
     Congratulation,
 };
 
+inline constexpr std::array<TFontRole, 6> FontRoles{TFontRole::Default,         TFontRole::Big,
+                                                    TFontRole::Instruction,     TFontRole::GlossaryHeading,
+                                                    TFontRole::GlossaryWord,    TFontRole::Congratulation};
+
 // Both layers draw every text with the same built-in faces, so the texts
 // have the same widths everywhere.
 inline constexpr std::string_view FontFamily = "Liberation Sans";

@@ -49,6 +49,27 @@ const TTextPlaces* TextPlaces(const TControlPlace& place, const TEdition& editio
 // layout pixels; 0 where it shows no text.
 int FittedWidthOf(const TControlPlace& place, const TEdition& edition);
 
+// The built-in faces' ascent, in their design units per em: Liberation
+// Sans's regular and bold faces share it (their hhea and OS/2 win
+// ascents). text-places refuses a face whose ascent Qt finds otherwise.
+inline constexpr int FaceAscentUnits = 1854;
+inline constexpr int FaceUnitsPerEm = 2048;
+
+// How far below a text control's top its baseline lies, in device pixels
+// at a resolution: where Qt, which puts the text's top at the label's top,
+// draws it. Qt takes the face's ascent at the font's device pixel size to
+// its 64ths of a pixel (rounded) and rounds that to a whole pixel, halves
+// up. Two roundings, not one: at 37 pixels the ascent is 33.495 pixels,
+// 2143.7 64ths, so 2144 = 33.5 pixels and a baseline at 34, where rounding
+// 33.495 once would give 33; at 11 pixels 9.958 -> 637 64ths -> 10.
+constexpr int BaselineBelowTop(TFontRole role, int dpi)
+{
+    const long long sizeTimesDpi = static_cast<long long>(FontStyle(role).PixelSize) * dpi;
+    const long long unit = static_cast<long long>(FaceUnitsPerEm) * LayoutPixelsPerInch;
+    const long long sixtyFourths = (FaceAscentUnits * sizeTimesDpi * PlaceUnitsPerPixel + unit / 2) / unit;
+    return static_cast<int>((sixtyFourths + PlaceUnitsPerPixel / 2) / PlaceUnitsPerPixel);
+}
+
 // A letter place at a resolution, in whole device pixels, by the layout's
 // one rounding rule (geometry.h).
 constexpr int DevicePlace(std::int32_t place, int dpi)

@@ -114,13 +114,21 @@ TKeyModifiers ModifiersOf(const EmscriptenKeyboardEvent& event)
     return held;
 }
 
-// The window the page's listeners of the ratio reach; one a page.
-TForm1* ratioWindow = nullptr;
+// The window the page's listeners of the ratio and the faces reach; one a
+// page.
+TForm1* pageWindow = nullptr;
 
 void RatioChanged()
 {
-    if (ratioWindow)
-        ratioWindow->Fit();
+    if (pageWindow)
+        pageWindow->Fit();
+}
+
+// A promise's callback: it is given the faces loaded, which it needs not.
+void FaceLoaded(val)
+{
+    if (pageWindow)
+        pageWindow->PlaceBaselines();
 }
 
 // A change of the device pixel ratio (a zoom, a move to another screen)
@@ -135,7 +143,9 @@ void WatchRatio()
     query.call<void>("addEventListener", val("change"), val::module_property("nazwijRatioChanged"), options);
 }
 
-void RatioChangedAndWatch()
+// A listener: it is given the change event, which it needs not (embind
+// refuses a call with more arguments than the function takes).
+void RatioChangedAndWatch(val)
 {
     RatioChanged();
     WatchRatio();
@@ -146,6 +156,7 @@ void RatioChangedAndWatch()
 EMSCRIPTEN_BINDINGS(nazwij_web_window)
 {
     emscripten::function("nazwijRatioChanged", &RatioChangedAndWatch);
+    emscripten::function("nazwijFaceLoaded", &FaceLoaded);
 }
 
 TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val page)
@@ -161,12 +172,49 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
     SetRect(face, 0, 0, WindowOuterRect.Width, WindowOuterRect.Height);
     client_.call<void>("appendChild", face);
     page_.call<void>("appendChild", client_);
+    // Where the browser puts a line's baseline in each font: an empty box
+    // standing on it, in a line like a letter's, shown to no one (a hidden
+    // text has no layout to measure).
+    for (const TFontRole role : FontRoles) {
+        val line = Document().call<val>("createElement", val("div"));
+        line["classList"].call<void>("add", val("text"));
+        line["classList"].call<void>("add", val("probe"));
+        line.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        SetFont(line, role);
+        val box = Document().call<val>("createElement", val("span"));
+        line.call<void>("appendChild", box);
+        client_.call<void>("appendChild", line);
+        baselineProbes_[static_cast<std::size_t>(role)] = line;
+    }
     Fit();
     form_.Make();
+    // The page's order of the controls that take the focus is the model's
+    // tab order, so that a screen reader's reading order and the
+    // browser's own focus order (where no key reaches the model) are it.
+    std::vector<TControlId> order;
+    for (TControlId id = 0; id < WindowLayout.size(); ++id)
+        if (WindowLayout[id].TabStop != NoTabStop && !controls_[id].isUndefined())
+            order.push_back(id);
+    std::sort(order.begin(), order.end(),
+              [](TControlId a, TControlId b) { return WindowLayout[a].TabStop < WindowLayout[b].TabStop; });
+    for (const TControlId id : order)
+        client_.call<void>("appendChild", controls_[id]);
+    // Moving an element takes the focus from it: it goes back where the
+    // form put it.
+    if (const std::optional<TControlId> focus = form_.Model().Focus())
+        controls_[*focus].call<void>("focus");
     MakeLetterButtons();
     Listen();
-    ratioWindow = this;
+    pageWindow = this;
     WatchRatio();
+    // The baselines are measured in the built-in faces, once each is in.
+    val faces = Document()["fonts"];
+    for (const TFontRole role : FontRoles) {
+        const TFontStyle font = FontStyle(role);
+        const std::string spec = std::string(font.Bold ? "700 " : "400 ") + std::to_string(font.PixelSize) + "px \"" +
+                                 std::string(FontFamily) + "\"";
+        faces.call<val>("load", val(spec)).call<void>("then", val::module_property("nazwijFaceLoaded"));
+    }
 }
 
 val TForm1::Make(const TControlToMake& control, const char* tag, TLayoutRect rect)
@@ -179,9 +227,10 @@ val TForm1::Make(const TControlToMake& control, const char* tag, TLayoutRect rec
     if (!control.Place.AccessibleName.empty())
         element.call<void>("setAttribute", val("aria-label"), Text(control.Place.AccessibleName));
     // The model's tab order is the only one: the browser's own Tab never
-    // runs, and a click still gives the focus.
+    // runs, and a click still gives the focus. The elements stand in that
+    // order (TForm1's constructor).
     if (control.Place.TabStop != NoTabStop)
-        element.set("tabIndex", control.Place.TabStop + 1);
+        element.set("tabIndex", 0);
     element.set("hidden", !control.State.Shown);
     SetRect(element, rect.Left, rect.Top, rect.Width, rect.Height);
     SetFont(element, control.Place.Font);
@@ -218,6 +267,7 @@ void TForm1::MakeText(const TControlToMake& control)
     const std::u16string units = Utf16(places->Text);
     val letters = Document().call<val>("createElement", val("span"));
     letters.call<void>("setAttribute", val("aria-hidden"), val("true"));
+
     for (std::size_t i = 0; i < units.size(); ++i) {
         // A surrogate pair is one letter, drawn at its first unit's place.
         std::size_t length = 1;
@@ -233,6 +283,29 @@ void TForm1::MakeText(const TControlToMake& control)
         i += length - 1;
     }
     element.call<void>("appendChild", letters);
+    letters_.at(control.Id) = letters;
+    PlaceBaseline(control.Id);
+}
+
+// The browser puts a text's baseline where its own rounding of the face's
+// ascent falls; the letters are moved so that it lies where the form's
+// rule puts it, in device pixels at the window's resolution.
+void TForm1::PlaceBaseline(TControlId control)
+{
+    val letters = letters_[control];
+    if (letters.isUndefined())
+        return;
+    const TFontRole role = WindowLayout[control].Font;
+    const double browser = baselineProbes_[static_cast<std::size_t>(role)]["firstChild"]["offsetTop"].as<double>();
+    const double baseline = BaselineBelowTop(role, devicePixelsPerInch_) /
+                            DeviceScale(devicePixelsPerInch_);
+    letters["style"].set("top", Pixels(baseline - browser));
+}
+
+void TForm1::PlaceBaselines()
+{
+    for (TControlId id = 0; id < WindowLayout.size(); ++id)
+        PlaceBaseline(id);
 }
 
 void TForm1::MakeField(const TControlToMake& control)
@@ -340,6 +413,7 @@ void TForm1::Fit()
     for (TControlId id = 0; id < WindowLayout.size(); ++id)
         if (!controls_[id].isUndefined())
             Draw(id);
+    PlaceBaselines();
 }
 
 // A canvas takes its control's device rectangle at the window's resolution,

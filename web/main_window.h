@@ -42,6 +42,9 @@ public:
     // device pixels that gives: after a resize or a change of the device
     // pixel ratio.
     void Fit();
+    // Puts each text's baseline where the form's rule does, after a face
+    // has come in or the resolution has changed.
+    void PlaceBaselines();
 
 private:
     // What a listener of the page needs to reach the window: the control
@@ -56,6 +59,7 @@ private:
     void Listen();
     void Draw(TControlId control);
     void Place(TControlId control);
+    void PlaceBaseline(TControlId control);
     void TypeLetter(std::size_t button);
     void ShowFieldInk(TControlId field);
     // The control whose element has the page's focus, if any.
@@ -74,6 +78,10 @@ private:
     emscripten::val client_;
     emscripten::val announcement_ = emscripten::val::null();
     std::vector<emscripten::val> controls_ = std::vector<emscripten::val>(WindowLayout.size(), emscripten::val::undefined());
+    // Each text's letters, for the eye alone.
+    std::vector<emscripten::val> letters_ = std::vector<emscripten::val>(WindowLayout.size(), emscripten::val::undefined());
+    // Per font role, a line whose box stands on the browser's baseline.
+    std::vector<emscripten::val> baselineProbes_ = std::vector<emscripten::val>(FontRoles.size(), emscripten::val::undefined());
     std::array<TLayoutRect, WindowLayout.size()> rects_{};
     std::array<TTarget, WindowLayout.size()> controlTargets_{};
     std::array<TTarget, LetterButtons.size()> letterTargets_{};

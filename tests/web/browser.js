@@ -38,4 +38,4 @@ async function launch() {
     return browser;
 }
 
-module.exports = { launch };
+module.exports = { launch, chromiumPath };

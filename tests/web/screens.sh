@@ -3,9 +3,11 @@
 # the web page at scale 1, beside the Linux programs' (scripts/compare-
 # screenshots take REFERENCE): screen_check compares each pair (control
 # rectangles exact, circles and fields alike, pictures within a mean of 3
-# of 255). The texts' largest mean difference is printed beside the aim
-# of 3 of 255, which Chromium's rasterizing of the letters does not yet
-# meet (up to 14 of 255 for the congratulation); it fails nothing yet.
+# of 255), and each text's rectangle is held to a mean difference of 3 of
+# 255 per channel. Chromium rasterizes the same hinted outlines as Qt with
+# other coverage at the small sizes, so the texts in those fonts are held
+# to the ceilings below (what they measure, rounded up) until they meet 3:
+# a ceiling still fails a text that moves or changes size.
 # Usage: screens.sh SITE_URL HOST_BUILD REFERENCE_DIR OUT_DIR
 set -euo pipefail
 site=$1
@@ -16,6 +18,17 @@ export EDITION_FACTS=$host/bin/edition_facts NAZWIJ_E2E_PLATFORM=web
 source "$(dirname "$0")/../e2e/drive.sh"
 source "$(dirname "$0")/../e2e/scenarios.sh"
 require_display
+# The largest mean difference of a text, of 255, by the control's font role.
+text_ceiling() {
+    case $1 in
+    LabelDoskonale) echo 3 ;;   # congratulation, 37 pixels bold
+    Label1 | Label2) echo 4 ;;  # instruction, 19 pixels
+    Label3) echo 5 ;;           # glossary heading, 16 pixels bold
+    Label1[12]) echo 9 ;;       # credit lines, 11 pixels
+    Label[4-9] | Label10) echo 9 ;; # glossary words, 16 pixels
+    *) echo 3 ;;
+    esac
+}
 status=0
 mapfile -t keys < <("$EDITION_FACTS" --keys)
 for KEY in "${keys[@]}"; do
@@ -25,13 +38,22 @@ for KEY in "${keys[@]}"; do
     for state in start mistakes perfect; do
         report=$("$host/bin/screen_check" compare "$KEY" "$state" "$reference/$KEY-$state.png" "$out/$KEY/$state.png") ||
             { echo "$report" | grep FAIL; echo "FAIL: $KEY $state"; status=1; }
-        # The texts' mean differences, per channel, as screen_check measures them.
-        worst=$(sed -n 's/.*mean difference \([0-9.]*\),\([0-9.]*\),\([0-9.]*\)$/\1\n\2\n\3/p' <<<"$report" | sort -g | tail -n 1)
         picture=$(sed -n 's/^picture: mean difference \([^ ]*\) .*/\1/p' <<<"$report")
-        echo "$KEY $state: texts at most ${worst:-0} of 255, picture $picture"
-        if awk -v w="${worst:-0}" 'BEGIN { exit !(w > 3) }'; then
-            echo "$KEY $state: the texts differ by more than the aim of 3 of 255"
-        fi
+        echo "$KEY $state: picture $picture"
+        # Each text's mean differences, per channel, as screen_check measures them.
+        texts=0
+        while read -r name red green blue; do
+            texts=$((texts + 1))
+            worst=$(printf '%s\n' "$red" "$green" "$blue" | sort -g | tail -n 1)
+            ceiling=$(text_ceiling "$name")
+            if awk -v w="$worst" -v c="$ceiling" 'BEGIN { exit !(w > c) }'; then
+                echo "FAIL: $KEY $state: $name differs by a mean of $worst of 255, above $ceiling"
+                status=1
+            else
+                echo "$KEY $state: $name $worst of 255 (at most $ceiling)"
+            fi
+        done < <(sed -n 's/^\([A-Za-z0-9]*\): ink .*mean difference \([0-9.]*\),\([0-9.]*\),\([0-9.]*\)$/\1 \2 \3 \4/p' <<<"$report")
+        [ "$texts" -gt 0 ] || { echo "FAIL: $KEY $state: no text measured"; status=1; }
     done
 done
 exit $status

@@ -8,6 +8,7 @@
 //   accessibility   every control's name and role from the layout in the
 //                   accessibility tree, the live region's words after a
 //                   check and after Clear, the focus kept on Sprawdz; axe
+//                   (WCAG 2.1 A and AA, and its best practices)
 //   letters         the letter buttons type at the caret and keep the focus
 //   private         nothing kept (cookies, storage), every request to the
 //                   site's origin, no CSP violation, no console error
@@ -142,7 +143,7 @@ const checks = {
         check(await live() === "Nie sprawdzono", `after Clear the live region says "${await live()}"`);
         // Evaluated by the browser's own tools, which the page's policy does not govern.
         await page.evaluate(fs.readFileSync(require.resolve("axe-core"), "utf8"));
-        const result = await page.evaluate(() => axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] }));
+        const result = await page.evaluate(() => axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"] }));
         check(result.violations.length === 0,
               "axe: " + result.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(" ")})`).join("; "));
         await context.close();
