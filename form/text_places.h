@@ -33,8 +33,50 @@ struct TTextPlaces {
     int FittedWidth = 0;
 };
 
+// The size of the em in which a layer gives the faces' outlines: 2048
+// units, the faces' own, so that an outline read at this size is the
+// face's as designed.
+inline constexpr int GlyphOutlineEm = 2048;
+
+// How the Linux window's hinting moves a letter's points at the layout's
+// resolution. Qt hints its letters vertically only (FreeType's light
+// hinting), and only when it draws at the layout's own resolution: scaled
+// for a high-DPI screen it draws them unhinted. A point's height in the
+// face's units (GlyphOutlineEm to the em) is drawn at its Hinted height,
+// in 64ths of a layout pixel above the baseline.
+struct THintedHeight {
+    std::int32_t Design = 0;
+    std::int32_t Hinted = 0;
+};
+
+struct TLetterHinting {
+    TFontRole Font = TFontRole::Default;
+    char16_t Letter = 0;
+    // Every height a point of the letter's outline has, rising.
+    std::span<const THintedHeight> Heights;
+};
+
+// Whether the Linux window hints its letters at a resolution: at the
+// layout's own only.
+constexpr bool HintedAt(int dpi)
+{
+    return dpi == LayoutPixelsPerInch;
+}
+
+// Every letter of the table's texts, once for each font role it is drawn
+// in; a letter with no outline (a space) has none.
+std::span<const TLetterHinting> AllLetterHinting();
+
+// A letter's hinting in a font role; null where the table has none.
+const TLetterHinting* LetterHinting(TFontRole font, char16_t letter);
+
 // Every text of the generated table, each text and font once.
 std::span<const TTextPlaces> AllTextPlaces();
+
+// Qt's ascent of a font role's face at its size, in 64ths of a layout
+// pixel: a label aligned to its top, as the Linux window's are, puts its
+// text's baseline this far below its top edge.
+std::int32_t AscentOf(TFontRole font);
 
 // The places of a text in a font role; null for a text that is not drawn
 // in that role by any edition.

@@ -1,12 +1,14 @@
 // The generated table of text places against places worked out here from
-// the faces' design advances, and the letter steps a window takes from it
-// at its resolution.
+// the faces' design advances and ascender, the hinting of two letters as
+// the Linux window draws them, and the letter steps a window takes from
+// the table at its resolution.
 #include "editions.h"
 #include "layout.h"
 #include "text_places.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -122,6 +124,44 @@ TEST(TextPlaces, HoldEveryStaticTextOfEveryEdition)
             EXPECT_GE(places->FittedWidth, advance);
             EXPECT_LE(places->FittedWidth, advance + 3);
         }
+}
+
+// The face's ascender, 1854 of its 2048 units (Liberation Sans's, as
+// Arial's), written out here: Qt's ascent of each role is it at the role's
+// pixel size, to the nearest 64th.
+TEST(TextPlaces, AscentsAreTheFacesAscenderAtEachRolesSize)
+{
+    for (const TFontRole role : {TFontRole::Default, TFontRole::Big, TFontRole::Instruction,
+                                 TFontRole::GlossaryHeading, TFontRole::GlossaryWord, TFontRole::Congratulation}) {
+        const int pixels = FontStyle(role).PixelSize;
+        EXPECT_EQ(AscentOf(role), (1854 * pixels * PlaceUnitsPerPixel + 1024) / 2048) << "at " << pixels << " pixels";
+    }
+}
+
+// What the Linux window's hinting does to two letters at the layout's
+// resolution, as its screen shows them: the capitals of the 11-pixel
+// credit lines stand 8 rows tall (7.6 unhinted), and the small letters of
+// the 16-pixel glossary 9 rows (8.45 unhinted); the baseline stays.
+TEST(LetterHinting, PutsTheHeightsOnWholeRowsAsLinuxDrawsThem)
+{
+    struct TCase {
+        TFontRole Font;
+        char16_t Letter;
+        std::int32_t Design;
+        std::int32_t Hinted;
+    };
+    for (const TCase& c : {TCase{TFontRole::Default, u'N', 0, 0}, TCase{TFontRole::Default, u'N', 1409, 8 * 64},
+                           TCase{TFontRole::GlossaryWord, u'z', 0, 0},
+                           TCase{TFontRole::GlossaryWord, u'z', 1082, 9 * 64}}) {
+        const TLetterHinting* hinting = LetterHinting(c.Font, c.Letter);
+        ASSERT_NE(hinting, nullptr) << char(c.Letter);
+        const auto height = std::find_if(hinting->Heights.begin(), hinting->Heights.end(),
+                                         [&](const THintedHeight& h) { return h.Design == c.Design; });
+        ASSERT_NE(height, hinting->Heights.end()) << char(c.Letter) << " " << c.Design;
+        EXPECT_EQ(height->Hinted, c.Hinted) << char(c.Letter) << " " << c.Design;
+    }
+    EXPECT_EQ(LetterHinting(TFontRole::Default, u' '), nullptr);
+    EXPECT_EQ(LetterHinting(TFontRole::Big, u'N'), nullptr);
 }
 
 struct TStepsCase {
