@@ -6,6 +6,7 @@
 // texts from this table instead of measuring them itself.
 #pragma once
 
+#include "geometry.h"
 #include "layout.h"
 
 #include <cstddef>
@@ -89,6 +90,40 @@ const TTextPlaces* TextPlaces(const TControlPlace& place, const TEdition& editio
 // The width a text control that fits its text takes in an edition, in
 // layout pixels; 0 where it shows no text.
 int FittedWidthOf(const TControlPlace& place, const TEdition& edition);
+
+// Where the Linux window draws a text at a resolution, in device pixels
+// from its control's device rectangle (geometry.h's DeviceRect), for a
+// layer that draws the letters itself. Qt scales the whole window, so a
+// control's text starts at the control's layout edge scaled, which may lie
+// between device pixels, while the control itself starts at that edge
+// rounded.
+//
+// Qt puts each letter on a quarter of a device pixel: the place scaled and cut to Qt's 64ths of a device pixel, then its
+// fraction of a pixel, a 64th added, rounded down to quarters. At 96 per
+// inch a letter at place 100 (1.5625 pixels) starts at 1.5; at 111 (1.734)
+// at 1.75, the 64th added. At 120 per inch a glossary word's control starts
+// at 30 layout pixels, 37.5 device pixels, drawn from 38: a letter at place
+// 96 lies at 37.5 + 1.875 = 39.375, drawn at 39.25, which is 1.25 into the
+// control.
+constexpr double DeviceLetterLeft(int controlLeft, std::int32_t place, int dpi)
+{
+    const std::int64_t scaled =
+        (std::int64_t{controlLeft} * PlaceUnitsPerPixel + place) * dpi / LayoutPixelsPerInch;
+    const std::int64_t quarters = ((scaled % PlaceUnitsPerPixel) + 1) / (PlaceUnitsPerPixel / 4);
+    return double(scaled / PlaceUnitsPerPixel) + quarters / 4.0 - DevicePixels(controlLeft, dpi);
+}
+
+// The baseline, on the other hand, is a whole row: the control's top and
+// its font role's ascent, scaled and rounded to the nearest row, halves
+// up, as Qt's raster engine puts letters on whole rows. At 96 per inch
+// the instruction's ascent of 1101 64ths (17.2 pixels) puts the baseline
+// 17 rows below the control's top; at 120 per inch, 21.5 rows: 22.
+constexpr int DeviceBaseline(int controlTop, std::int32_t ascent, int dpi)
+{
+    const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
+    const std::int64_t scaled = (std::int64_t{controlTop} * PlaceUnitsPerPixel + ascent) * dpi;
+    return static_cast<int>((scaled + unit / 2) / unit) - DevicePixels(controlTop, dpi);
+}
 
 // A letter place at a resolution, in whole device pixels: scaled and
 // rounded to the nearest pixel, halves up. (No letter starts left of the

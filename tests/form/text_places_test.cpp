@@ -1,7 +1,6 @@
 // The generated table of text places against places worked out here from
-// the faces' design advances and ascender, the hinting of two letters as
-// the Linux window draws them, and the letter steps a window takes from
-// the table at its resolution.
+// the faces' design advances and ascender, and where a layer that draws
+// the letters itself puts them at its resolution.
 #include "editions.h"
 #include "layout.h"
 #include "text_places.h"
@@ -137,6 +136,70 @@ TEST(TextPlaces, AscentsAreTheFacesAscenderAtEachRolesSize)
         EXPECT_EQ(AscentOf(role), (1854 * pixels * PlaceUnitsPerPixel + 1024) / 2048) << "at " << pixels << " pixels";
     }
 }
+
+struct TLetterLeftCase {
+    const char* Name;
+    int ControlLeft;
+    std::int32_t Place;
+    int Dpi;
+    double Left;
+};
+
+class TLetterLeft : public testing::TestWithParam<TLetterLeftCase> {};
+
+TEST_P(TLetterLeft, IsOnAQuarterPixelAsQtDrawsIt)
+{
+    const TLetterLeftCase& c = GetParam();
+    EXPECT_EQ(DeviceLetterLeft(c.ControlLeft, c.Place, c.Dpi), c.Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, TLetterLeft,
+    testing::Values(
+        TLetterLeftCase{"first_letter", 280, 0, 96, 0},
+        // 100 64ths: 1.5625 pixels, down to the quarter.
+        TLetterLeftCase{"down_to_the_quarter", 280, 100, 96, 1.5},
+        // 111 64ths: 1.734, and the 64th Qt adds takes it to 1.75.
+        TLetterLeftCase{"a_64th_below_a_quarter", 280, 111, 96, 1.75},
+        TLetterLeftCase{"a_64th_below_a_pixel", 280, 127, 96, 2},
+        // The control at 30 layout pixels lies at 37.5 device pixels and is drawn from 38.
+        TLetterLeftCase{"control_between_pixels", 30, 0, 120, -0.5},
+        TLetterLeftCase{"letter_in_a_control_between_pixels", 30, 96, 120, 1.25},
+        // 150 64ths: 2.34 pixels.
+        TLetterLeftCase{"at_144", 30, 100, 144, 2.25},
+        // The credit line's "o", 469 64ths: 14.66 pixels at 192 per inch.
+        TLetterLeftCase{"at_192", 280, 469, 192, 14.5}),
+    [](const testing::TestParamInfo<TLetterLeftCase>& info) { return std::string(info.param.Name); });
+
+struct TBaselineCase {
+    const char* Name;
+    int ControlTop;
+    std::int32_t Ascent;
+    int Dpi;
+    int Baseline;
+};
+
+class TBaseline : public testing::TestWithParam<TBaselineCase> {};
+
+TEST_P(TBaseline, IsTheNearestRowToTheScaledAscentBelowTheTop)
+{
+    const TBaselineCase& c = GetParam();
+    EXPECT_EQ(DeviceBaseline(c.ControlTop, c.Ascent, c.Dpi), c.Baseline);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, TBaseline,
+    testing::Values(
+        // The instruction: 8 + 17.2 = 25.2 rows, 25, which is 17 below its top.
+        TBaselineCase{"instruction_at_96", 8, 1101, 96, 17},
+        // 31.5 rows (31.504): 32, less the top at 10.
+        TBaselineCase{"instruction_at_120", 8, 1101, 120, 22},
+        // 6 + 33.5 = 39.5 rows: halves go down a row.
+        TBaselineCase{"congratulation_half_a_row", 6, 2144, 96, 34},
+        // A glossary word at 90: 130.6 rows, 131, less its top at 112.5, drawn from 113.
+        TBaselineCase{"top_between_pixels", 90, 927, 120, 18},
+        TBaselineCase{"credit_at_192", 345, 637, 192, 20}),
+    [](const testing::TestParamInfo<TBaselineCase>& info) { return std::string(info.param.Name); });
 
 // What the Linux window's hinting does to two letters at the layout's
 // resolution, as its screen shows them: the capitals of the 11-pixel
