@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace nazwij {
 
@@ -123,38 +122,6 @@ constexpr int DeviceBaseline(int controlTop, std::int32_t ascent, int dpi)
     const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
     const std::int64_t scaled = (std::int64_t{controlTop} * PlaceUnitsPerPixel + ascent) * dpi;
     return static_cast<int>((scaled + unit / 2) / unit) - DevicePixels(controlTop, dpi);
-}
-
-// A letter place at a resolution, in whole device pixels: scaled and
-// rounded to the nearest pixel, halves up. (No letter starts left of the
-// text's start.)
-constexpr int DevicePlace(std::int32_t place, int dpi)
-{
-    const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
-    return static_cast<int>((std::int64_t{place} * dpi + unit / 2) / unit);
-}
-
-// The device pixels from each letter's start to the next one's, at a
-// resolution: what Windows' ExtTextOutW takes as its letter steps. Each
-// start is rounded on its own and the steps are their differences, so the
-// rounding never adds up along the text. Three letters each a pixel and a
-// half wide, at places 0, 96, 192, 288: at 96 per inch the starts are 0, 2,
-// 3, 5 and the steps 2, 1, 2 (where rounding each width would give 2, 2, 2
-// and a text a pixel too wide); at 144 per inch the starts are 0, 2, 5, 7
-// and the steps 2, 3, 2.
-inline std::vector<int> LetterSteps(std::span<const std::int32_t> places, int dpi)
-{
-    std::vector<int> steps;
-    if (places.empty())
-        return steps;
-    steps.reserve(places.size() - 1);
-    int previous = DevicePlace(places[0], dpi);
-    for (std::size_t i = 1; i < places.size(); ++i) {
-        const int next = DevicePlace(places[i], dpi);
-        steps.push_back(next - previous);
-        previous = next;
-    }
-    return steps;
 }
 
 } // namespace nazwij

@@ -1,6 +1,7 @@
 // The generated table of text places against places worked out here from
-// the faces' design advances and ascender, and where a layer that draws
-// the letters itself puts them at its resolution.
+// the faces' design advances and ascender and the hinting of two letters
+// as the Linux window draws them, and where a layer that draws the letters
+// itself puts them at its resolution.
 #include "editions.h"
 #include "layout.h"
 #include "text_places.h"
@@ -225,54 +226,6 @@ TEST(LetterHinting, PutsTheHeightsOnWholeRowsAsLinuxDrawsThem)
     }
     EXPECT_EQ(LetterHinting(TFontRole::Default, u' '), nullptr);
     EXPECT_EQ(LetterHinting(TFontRole::Big, u'N'), nullptr);
-}
-
-struct TStepsCase {
-    const char* Name;
-    std::vector<std::int32_t> Places;
-    int Dpi;
-    std::vector<int> Steps;
-};
-
-class TLetterSteps : public testing::TestWithParam<TStepsCase> {};
-
-TEST_P(TLetterSteps, RoundEachStartThenTakeDifferences)
-{
-    const TStepsCase& c = GetParam();
-    EXPECT_EQ(LetterSteps(c.Places, c.Dpi), c.Steps);
-}
-
-// Three letters a pixel and a half wide: 96, 192, 288 64ths.
-INSTANTIATE_TEST_SUITE_P(Worked, TLetterSteps,
-                         testing::Values(
-                             // Starts 1.5, 3, 4.5 round to 2, 3, 5; rounding each width would give 2, 2, 2.
-                             TStepsCase{"halves_round_up_at_96", {0, 96, 192, 288}, 96, {2, 1, 2}},
-                             // Starts 2.25, 4.5, 6.75 round to 2, 5, 7.
-                             TStepsCase{"at_144", {0, 96, 192, 288}, 144, {2, 3, 2}},
-                             TStepsCase{"at_192_each_width_doubles", {0, 96, 192, 288}, 192, {3, 3, 3}},
-                             TStepsCase{"no_letters_no_steps", {0}, 144, {}},
-                             // "Dosk" of the congratulation at 37 pixels: starts 0, 1710, 3156,
-                             // 4472, 5788 64ths. At 96: 26.7, 49.3, 69.9, 90.4 pixels.
-                             TStepsCase{"congratulation_at_96", {0, 1710, 3156, 4472, 5788}, 96, {27, 22, 21, 20}},
-                             // At 144: 40.1, 74.0, 104.8, 135.7 pixels.
-                             TStepsCase{"congratulation_at_144", {0, 1710, 3156, 4472, 5788}, 144, {40, 34, 31, 31}}),
-                         [](const testing::TestParamInfo<TStepsCase>& info) { return std::string(info.param.Name); });
-
-TEST(LetterSteps, OfATableTextAddUpToItsAdvanceAtTheResolution)
-{
-    const TTextPlaces& places = *TextPlaces(U"Doskonale !!!", TFontRole::Congratulation);
-    const std::vector<int> at96 = LetterSteps(places.Places, 96);
-    const std::vector<int> at144 = LetterSteps(places.Places, 144);
-    ASSERT_EQ(at96.size(), places.Text.size());
-    ASSERT_EQ(at144.size(), places.Text.size());
-    int sum96 = 0, sum144 = 0;
-    for (std::size_t i = 0; i < at96.size(); ++i) {
-        sum96 += at96[i];
-        sum144 += at144[i];
-    }
-    // 14990 64ths: 234.2 pixels at 96 per inch, 351.3 at 144.
-    EXPECT_EQ(sum96, 234);
-    EXPECT_EQ(sum144, 351);
 }
 
 } // namespace
