@@ -1,10 +1,12 @@
 // The window's own texts as images, for a window layer whose own text
 // drawing hints its letters (Windows' GDI and Wine's): each letter drawn
 // from its face's unhinted outline by the software player's rasterizer
-// (metafile/glyph_raster.h), antialiased, where the Linux window draws it:
-// at the table of text places' letter places and on Qt's baseline, scaled
-// to the window's resolution (text_places.h). The layer reads the outlines
-// from the built-in faces and only puts the image on the screen.
+// (metafile/glyph_raster.h), antialiased, as the Linux window draws it: at
+// the table of text places' letter places and on Qt's baseline, scaled to
+// the window's resolution, and at the layout's own resolution with the
+// heights Qt's hinting gives its points (text_places.h). The layer reads
+// the outlines from the built-in faces and only puts the image on the
+// screen.
 #pragma once
 
 #include "glyph_raster.h"

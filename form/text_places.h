@@ -2,8 +2,11 @@
 // that fits itself takes: laid out once, when the programs are built, by
 // Qt's shaping over the built-in faces at the layout's sizes (kerning
 // included, as the Linux window draws them), for every static text of the
-// layout table in every edition. Every window layer places and fits its
-// texts from this table instead of measuring them itself.
+// layout table in every edition; with each font role's baseline and the
+// hinting of each letter, as the Linux window draws them. Every window
+// layer places and fits its texts from this table instead of measuring
+// them itself, and a layer that draws the letters itself draws them where
+// the rules below put them.
 #pragma once
 
 #include "geometry.h"
@@ -25,8 +28,8 @@ struct TTextPlaces {
     std::u32string_view Text;
     // Where UTF-16 unit i of the text starts, from the text's left edge,
     // for i = 0 .. its length; the last is where the text ends (its
-    // advance). One per UTF-16 unit, because that is what Windows' drawing
-    // takes a step for.
+    // advance). One per UTF-16 unit, the unit a layer reads each letter's
+    // outline for.
     std::span<const std::int32_t> Places;
     // The width in layout pixels a text that fits itself is given:
     // FittedTextWidth of its advance and its ink's reach.
@@ -97,13 +100,13 @@ int FittedWidthOf(const TControlPlace& place, const TEdition& edition);
 // between device pixels, while the control itself starts at that edge
 // rounded.
 //
-// Qt puts each letter on a quarter of a device pixel: the place scaled and cut to Qt's 64ths of a device pixel, then its
-// fraction of a pixel, a 64th added, rounded down to quarters. At 96 per
-// inch a letter at place 100 (1.5625 pixels) starts at 1.5; at 111 (1.734)
-// at 1.75, the 64th added. At 120 per inch a glossary word's control starts
-// at 30 layout pixels, 37.5 device pixels, drawn from 38: a letter at place
-// 96 lies at 37.5 + 1.875 = 39.375, drawn at 39.25, which is 1.25 into the
-// control.
+// Qt puts each letter on a quarter of a device pixel: the place scaled and
+// cut to Qt's 64ths of a device pixel, then its fraction of a pixel, a
+// 64th added, rounded down to quarters. At 96 per inch a letter at place
+// 100 (1.5625 pixels) starts at 1.5; at 111 (1.734) at 1.75, the 64th
+// added. At 120 per inch a glossary word's control starts at 30 layout
+// pixels, 37.5 device pixels, drawn from 38: a letter at place 96 lies at
+// 37.5 + 1.875 = 39.375, drawn at 39.25, which is 1.25 into the control.
 constexpr double DeviceLetterLeft(int controlLeft, std::int32_t place, int dpi)
 {
     const std::int64_t scaled =
@@ -115,8 +118,9 @@ constexpr double DeviceLetterLeft(int controlLeft, std::int32_t place, int dpi)
 // The baseline, on the other hand, is a whole row: the control's top and
 // its font role's ascent, scaled and rounded to the nearest row, halves
 // up, as Qt's raster engine puts letters on whole rows. At 96 per inch
-// the instruction's ascent of 1101 64ths (17.2 pixels) puts the baseline
-// 17 rows below the control's top; at 120 per inch, 21.5 rows: 22.
+// the instruction's control at 8 and its ascent of 1101 64ths (17.2
+// pixels) put the baseline at 25.2, row 25, 17 below the control's top; at
+// 120 per inch at 31.504, row 32, 22 below the control's top at 10.
 constexpr int DeviceBaseline(int controlTop, std::int32_t ascent, int dpi)
 {
     const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
