@@ -1,6 +1,7 @@
 # The table of form/text_places.h: where each letter of every text the
-# windows draw themselves starts, and the width of each text that fits
-# itself. A program of this build, text-places (cmake/text_places.cpp),
+# windows draw themselves starts, the width of each text that fits itself,
+# and where the Linux window puts the texts' baselines and how it hints
+# their letters. A program of this build, text-places (cmake/text_places.cpp),
 # lays the texts out with Qt over the built-in faces and writes the table as
 # C++ when the programs are built; every window layer compiles it in.
 #
@@ -22,7 +23,10 @@ function(nazwij_add_text_places)
         target_include_directories(text-places PRIVATE ${qt_dir} ${CMAKE_CURRENT_SOURCE_DIR})
         find_package(PkgConfig REQUIRED)
         pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-        target_link_libraries(text-places PRIVATE form Qt6::Gui PkgConfig::FONTCONFIG)
+        # FreeType, which draws Qt's letters, tells how its light hinting
+        # moves them.
+        find_package(Freetype REQUIRED)
+        target_link_libraries(text-places PRIVATE form Qt6::Gui PkgConfig::FONTCONFIG Freetype::Freetype)
         qt_add_resources(text-places text_places_fonts
             PREFIX /fonts
             BASE ${NAZWIJ_FACES_DIR}

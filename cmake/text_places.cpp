@@ -3,7 +3,12 @@
 // own text layout over the built-in faces, as the Linux window lays it out
 // (the same fonts, from qt/fonts.cpp). For each text and font it writes
 // where each UTF-16 unit starts, in 64ths of a layout pixel, and the width
-// the text takes when it fits itself. The build runs it once
+// the text takes when it fits itself; for each font role, Qt's ascent,
+// which puts a label's baseline below its top; and for each letter of a
+// font role's texts, how the Linux window's light hinting moves the
+// letter's points up or down at the layout's resolution, which FreeType
+// does for Qt (Qt's vertical hinting is FreeType's light hinting, and only
+// heights move). The build runs it once
 // (cmake/NazwijTextPlaces.cmake):
 //   text-places OUTPUT.cpp
 // A text that Qt does not lay out as one glyph per UTF-16 unit, left to
@@ -18,13 +23,21 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QString>
 #include <QTextLayout>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <QResource>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,7 +154,128 @@ const char* RoleName(TFontRole role)
     return "Default";
 }
 
-std::string Source(const std::vector<TLaidOut>& texts)
+// Every font role, in the order of the enumeration.
+constexpr TFontRole FontRoles[] = {TFontRole::Default,         TFontRole::Big,          TFontRole::Instruction,
+                                   TFontRole::GlossaryHeading, TFontRole::GlossaryWord, TFontRole::Congratulation};
+
+// Qt's ascent of each font role, in 64ths: a label aligned to its top puts
+// its text's baseline this far below it.
+bool Ascents(std::vector<int>* ascents)
+{
+    for (const TFontRole role : FontRoles) {
+        if (static_cast<std::size_t>(role) != ascents->size())
+            return Fail(QString::fromLatin1(RoleName(role)), "is out of the font roles' order");
+        int ascent = 0;
+        if (!InPlaceUnits(QFontMetricsF(FontFor(role)).ascent(), &ascent))
+            return Fail(QString::fromLatin1(RoleName(role)), "has an ascent between Qt's 64ths of a pixel");
+        ascents->push_back(ascent);
+    }
+    return true;
+}
+
+// The built-in faces as FreeType reads them, from the same resources as Qt.
+class TFaces {
+public:
+    TFaces()
+    {
+        if (FT_Init_FreeType(&library_) != 0)
+            library_ = nullptr;
+        Open(":/fonts/LiberationSans-Regular.ttf", &regular_);
+        Open(":/fonts/LiberationSans-Bold.ttf", &bold_);
+    }
+    ~TFaces()
+    {
+        if (library_)
+            FT_Done_FreeType(library_); // and its faces
+    }
+    TFaces(const TFaces&) = delete;
+    TFaces& operator=(const TFaces&) = delete;
+
+    FT_Face Face(TFontRole role) const { return FontStyle(role).Bold ? bold_ : regular_; }
+
+private:
+    void Open(const char* path, FT_Face* face)
+    {
+        const QResource resource(QString::fromLatin1(path));
+        if (!library_ || resource.compressionAlgorithm() != QResource::NoCompression ||
+            FT_New_Memory_Face(library_, resource.data(), static_cast<FT_Long>(resource.size()), 0, face) != 0)
+            *face = nullptr;
+    }
+
+    FT_Library library_ = nullptr;
+    FT_Face regular_ = nullptr;
+    FT_Face bold_ = nullptr;
+};
+
+struct TLetterHinted {
+    TFontRole Font;
+    char16_t Letter;
+    // Each height a point of the letter has, in the face's units, and the
+    // height light hinting draws it at, in 64ths of a pixel; rising.
+    std::vector<std::pair<int, int>> Heights;
+};
+
+// How light hinting, at the font role's pixel size, moves the heights of a
+// letter's points: the letter loaded unhinted in the face's units and
+// hinted as Qt's vertical hinting loads it, point by point. Where hinting
+// moves two points of one height apart (a few do, by a fraction of a
+// pixel), the height is drawn at their mean.
+bool Hint(const TFaces& faces, TFontRole role, char16_t letter, TLetterHinted* hinted)
+{
+    const QString name = QString(QChar(letter));
+    FT_Face face = faces.Face(role);
+    if (!face)
+        return Fail(name, "cannot be hinted: FreeType cannot read the built-in face");
+    if (face->units_per_EM != GlyphOutlineEm)
+        return Fail(name, "cannot be hinted: the face's em is not GlyphOutlineEm units");
+    const FT_UInt glyph = FT_Get_Char_Index(face, letter);
+    if (glyph == 0)
+        return Fail(name, "is not in the built-in face");
+    if (FT_Set_Char_Size(face, 0, FontStyle(role).PixelSize * PlaceUnitsPerPixel, 0, 0) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
+        return Fail(name, "cannot be loaded unhinted");
+    std::vector<int> design;
+    for (FT_Short i = 0; i < face->glyph->outline.n_points; ++i)
+        design.push_back(static_cast<int>(face->glyph->outline.points[i].y));
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+        face->glyph->outline.n_points != static_cast<FT_Short>(design.size()))
+        return Fail(name, "cannot be loaded with light hinting, point for point");
+    std::map<int, std::pair<long, int>> sums; // design height: the hinted heights' sum and count
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        auto& [sum, count] = sums[design[i]];
+        sum += face->glyph->outline.points[i].y;
+        ++count;
+    }
+    hinted->Font = role;
+    hinted->Letter = letter;
+    hinted->Heights.clear();
+    for (const auto& [height, sum] : sums)
+        hinted->Heights.emplace_back(height, static_cast<int>(std::lround(double(sum.first) / sum.second)));
+    return true;
+}
+
+// Every letter of every text, once for each font role it is drawn in.
+bool HintLetters(const std::vector<TLaidOut>& texts, std::vector<TLetterHinted>* letters)
+{
+    const TFaces faces;
+    for (const TLaidOut& text : texts)
+        for (const char16_t letter : QString::fromUcs4(text.Text.data(), static_cast<qsizetype>(text.Text.size())).toStdU16String()) {
+            const bool known = std::any_of(letters->begin(), letters->end(), [&](const TLetterHinted& l) {
+                return l.Font == text.Font && l.Letter == letter;
+            });
+            if (known)
+                continue;
+            TLetterHinted hinted;
+            if (!Hint(faces, text.Font, letter, &hinted))
+                return false;
+            if (!hinted.Heights.empty())
+                letters->push_back(std::move(hinted));
+        }
+    return true;
+}
+
+std::string Source(const std::vector<TLaidOut>& texts, const std::vector<int>& ascents,
+                   const std::vector<TLetterHinted>& letters)
 {
     std::string out = "// Written by the build (cmake/text_places.cpp) from the layout table, the\n"
                       "// editions table and the built-in faces.\n"
@@ -157,8 +291,26 @@ std::string Source(const std::vector<TLaidOut>& texts)
     for (std::size_t n = 0; n < texts.size(); ++n)
         out += std::string("    {TFontRole::") + RoleName(texts[n].Font) + ", " + Literal(texts[n].Text) + ", Places" +
                std::to_string(n) + ", " + std::to_string(texts[n].FittedWidth) + "},\n";
+    out += "};\n\n// Default, Big, Instruction, GlossaryHeading, GlossaryWord, Congratulation.\n"
+           "constexpr std::int32_t Ascents[] = {";
+    for (std::size_t n = 0; n < ascents.size(); ++n)
+        out += (n ? ", " : "") + std::to_string(ascents[n]);
+    out += "};\n\n";
+    for (std::size_t n = 0; n < letters.size(); ++n) {
+        out += "constexpr THintedHeight Heights" + std::to_string(n) + "[] = {";
+        for (std::size_t i = 0; i < letters[n].Heights.size(); ++i)
+            out += (i ? ", {" : "{") + std::to_string(letters[n].Heights[i].first) + ", " +
+                   std::to_string(letters[n].Heights[i].second) + "}";
+        out += "};\n";
+    }
+    out += "\nconstexpr TLetterHinting Letters[] = {\n";
+    for (std::size_t n = 0; n < letters.size(); ++n)
+        out += std::string("    {TFontRole::") + RoleName(letters[n].Font) + ", " +
+               std::to_string(static_cast<unsigned>(letters[n].Letter)) + ", Heights" + std::to_string(n) + "},\n";
     out += "};\n\n} // namespace\n\n"
            "std::span<const TTextPlaces> AllTextPlaces()\n{\n    return Texts;\n}\n\n"
+           "std::span<const TLetterHinting> AllLetterHinting()\n{\n    return Letters;\n}\n\n"
+           "std::int32_t AscentOf(TFontRole font)\n{\n    return Ascents[static_cast<int>(font)];\n}\n\n"
            "} // namespace nazwij\n";
     return out;
 }
@@ -215,7 +367,13 @@ int main(int argc, char* argv[])
             texts.push_back(std::move(laid));
         }
 
-    const std::string source = Source(texts);
+    std::vector<int> ascents;
+    if (!Ascents(&ascents))
+        return 1;
+    std::vector<TLetterHinted> letters;
+    if (!HintLetters(texts, &letters))
+        return 1;
+    const std::string source = Source(texts, ascents, letters);
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(source.data(), static_cast<qint64>(source.size())) != static_cast<qint64>(source.size())) {

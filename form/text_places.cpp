@@ -18,6 +18,14 @@ const TTextPlaces* TextPlaces(const TControlPlace& place, const TEdition& editio
     return TextPlaces(text, place.Font);
 }
 
+const TLetterHinting* LetterHinting(TFontRole font, char16_t letter)
+{
+    for (const TLetterHinting& entry : AllLetterHinting())
+        if (entry.Font == font && entry.Letter == letter)
+            return &entry;
+    return nullptr;
+}
+
 int FittedWidthOf(const TControlPlace& place, const TEdition& edition)
 {
     const TTextPlaces* places = TextPlaces(place, edition);

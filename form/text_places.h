@@ -2,8 +2,11 @@
 // that fits itself takes: laid out once, when the programs are built, by
 // Qt's shaping over the built-in faces at the layout's sizes (kerning
 // included, as the Linux window draws them), for every static text of the
-// layout table in every edition. Every window layer places and fits its
-// texts from this table instead of measuring them itself.
+// layout table in every edition; with each font role's baseline and the
+// hinting of each letter, as the Linux window draws them. Every window
+// layer places and fits its texts from this table instead of measuring
+// them itself, and a layer that draws the letters itself draws them where
+// the rules below put them.
 #pragma once
 
 #include "geometry.h"
@@ -13,7 +16,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace nazwij {
 
@@ -26,16 +28,58 @@ struct TTextPlaces {
     std::u32string_view Text;
     // Where UTF-16 unit i of the text starts, from the text's left edge,
     // for i = 0 .. its length; the last is where the text ends (its
-    // advance). One per UTF-16 unit, because that is what Windows' drawing
-    // takes a step for.
+    // advance). One per UTF-16 unit, the unit a layer reads each letter's
+    // outline for.
     std::span<const std::int32_t> Places;
     // The width in layout pixels a text that fits itself is given:
     // FittedTextWidth of its advance and its ink's reach.
     int FittedWidth = 0;
 };
 
+// The size of the em in which a layer gives the faces' outlines: 2048
+// units, the faces' own, so that an outline read at this size is the
+// face's as designed.
+inline constexpr int GlyphOutlineEm = 2048;
+
+// How the Linux window's hinting moves a letter's points at the layout's
+// resolution. Qt hints its letters vertically only (FreeType's light
+// hinting), and only when it draws at the layout's own resolution: scaled
+// for a high-DPI screen it draws them unhinted. A point's height in the
+// face's units (GlyphOutlineEm to the em) is drawn at its Hinted height,
+// in 64ths of a layout pixel above the baseline.
+struct THintedHeight {
+    std::int32_t Design = 0;
+    std::int32_t Hinted = 0;
+};
+
+struct TLetterHinting {
+    TFontRole Font = TFontRole::Default;
+    char16_t Letter = 0;
+    // Every height a point of the letter's outline has, rising.
+    std::span<const THintedHeight> Heights;
+};
+
+// Whether the Linux window hints its letters at a resolution: at the
+// layout's own only.
+constexpr bool HintedAt(int dpi)
+{
+    return dpi == LayoutPixelsPerInch;
+}
+
+// Every letter of the table's texts, once for each font role it is drawn
+// in; a letter with no outline (a space) has none.
+std::span<const TLetterHinting> AllLetterHinting();
+
+// A letter's hinting in a font role; null where the table has none.
+const TLetterHinting* LetterHinting(TFontRole font, char16_t letter);
+
 // Every text of the generated table, each text and font once.
 std::span<const TTextPlaces> AllTextPlaces();
+
+// Qt's ascent of a font role's face at its size, in 64ths of a layout
+// pixel: a label aligned to its top, as the Linux window's are, puts its
+// text's baseline this far below its top edge.
+std::int32_t AscentOf(TFontRole font);
 
 // The places of a text in a font role; null for a text that is not drawn
 // in that role by any edition.
@@ -70,34 +114,39 @@ constexpr int BaselineBelowTop(TFontRole role, int dpi)
     return static_cast<int>((sixtyFourths + PlaceUnitsPerPixel / 2) / PlaceUnitsPerPixel);
 }
 
-// A letter place at a resolution, in whole device pixels, by the layout's
-// one rounding rule (geometry.h).
-constexpr int DevicePlace(std::int32_t place, int dpi)
+// Where the Linux window draws a text at a resolution, in device pixels
+// from its control's device rectangle (geometry.h's DeviceRect), for a
+// layer that draws the letters itself. Qt scales the whole window, so a
+// control's text starts at the control's layout edge scaled, which may lie
+// between device pixels, while the control itself starts at that edge
+// rounded.
+//
+// Qt puts each letter on a quarter of a device pixel: the place scaled and
+// cut to Qt's 64ths of a device pixel, then its fraction of a pixel, a
+// 64th added, rounded down to quarters. At 96 per inch a letter at place
+// 100 (1.5625 pixels) starts at 1.5; at 111 (1.734) at 1.75, the 64th
+// added. At 120 per inch a glossary word's control starts at 30 layout
+// pixels, 37.5 device pixels, drawn from 38: a letter at place 96 lies at
+// 37.5 + 1.875 = 39.375, drawn at 39.25, which is 1.25 into the control.
+constexpr double DeviceLetterLeft(int controlLeft, std::int32_t place, int dpi)
 {
-    return DevicePixelsOfUnits(place, PlaceUnitsPerPixel, dpi);
+    const std::int64_t scaled =
+        (std::int64_t{controlLeft} * PlaceUnitsPerPixel + place) * dpi / LayoutPixelsPerInch;
+    const std::int64_t quarters = ((scaled % PlaceUnitsPerPixel) + 1) / (PlaceUnitsPerPixel / 4);
+    return double(scaled / PlaceUnitsPerPixel) + quarters / 4.0 - DevicePixels(controlLeft, dpi);
 }
 
-// The device pixels from each letter's start to the next one's, at a
-// resolution: what Windows' ExtTextOutW takes as its letter steps. Each
-// start is rounded on its own and the steps are their differences, so the
-// rounding never adds up along the text. Three letters each a pixel and a
-// half wide, at places 0, 96, 192, 288: at 96 per inch the starts are 0, 2,
-// 3, 5 and the steps 2, 1, 2 (where rounding each width would give 2, 2, 2
-// and a text a pixel too wide); at 144 per inch the starts are 0, 2, 5, 7
-// and the steps 2, 3, 2.
-inline std::vector<int> LetterSteps(std::span<const std::int32_t> places, int dpi)
+// The baseline, on the other hand, is a whole row: the control's top and
+// its font role's ascent, scaled and rounded to the nearest row, halves
+// up, as Qt's raster engine puts letters on whole rows. At 96 per inch
+// the instruction's control at 8 and its ascent of 1101 64ths (17.2
+// pixels) put the baseline at 25.2, row 25, 17 below the control's top; at
+// 120 per inch at 31.504, row 32, 22 below the control's top at 10.
+constexpr int DeviceBaseline(int controlTop, std::int32_t ascent, int dpi)
 {
-    std::vector<int> steps;
-    if (places.empty())
-        return steps;
-    steps.reserve(places.size() - 1);
-    int previous = DevicePlace(places[0], dpi);
-    for (std::size_t i = 1; i < places.size(); ++i) {
-        const int next = DevicePlace(places[i], dpi);
-        steps.push_back(next - previous);
-        previous = next;
-    }
-    return steps;
+    const std::int64_t unit = std::int64_t{LayoutPixelsPerInch} * PlaceUnitsPerPixel;
+    const std::int64_t scaled = (std::int64_t{controlTop} * PlaceUnitsPerPixel + ascent) * dpi;
+    return static_cast<int>((scaled + unit / 2) / unit) - DevicePixels(controlTop, dpi);
 }
 
 } // namespace nazwij

@@ -1,12 +1,8 @@
 #include "window_image.h"
 
-#include "raster_player.h"
-
 #include <utility>
 
 namespace nazwij {
-
-namespace {
 
 TColourRef ColourRefOf(TColour colour)
 {
@@ -16,7 +12,7 @@ TColourRef ColourRefOf(TColour colour)
 
 // The software player draws in blue, green, red, alpha order; a canvas
 // takes red first.
-TWindowImage Finished(const TRasterImage& image, TPixelOrder order)
+TWindowImage WindowImageOf(const TRasterImage& image, TPixelOrder order)
 {
     const auto bytes = image.Bytes();
     TWindowImage finished{image.Width(), image.Height(), order, {bytes.begin(), bytes.end()}};
@@ -25,6 +21,8 @@ TWindowImage Finished(const TRasterImage& image, TPixelOrder order)
             std::swap(finished.Bytes[i], finished.Bytes[i + 2]);
     return finished;
 }
+
+namespace {
 
 TRasterImage FaceImage(const TDeviceRect& size)
 {
@@ -42,7 +40,7 @@ TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, i
     PlayMetafile(picture, image,
                  {double(place.Left), double(place.Top), double(place.Width), double(place.Height)},
                  DeviceScale(devicePixelsPerInch), {0, 0, double(box.Width), double(box.Height)});
-    return Finished(image, order);
+    return WindowImageOf(image, order);
 }
 
 TWindowImage EmptyPictureBoxImage(const TLayoutRect& box, int devicePixelsPerInch, TPixelOrder order)
@@ -69,7 +67,7 @@ TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours,
         circle.Inset = IndicatorOutlineInset;
         DrawCircle(image, circle, scale);
     }
-    return Finished(image, order);
+    return WindowImageOf(image, order);
 }
 
 } // namespace nazwij

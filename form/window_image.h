@@ -8,6 +8,7 @@
 #include "geometry.h"
 #include "metafile.h"
 #include "quiz_state.h"
+#include "raster_player.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,13 @@ struct TWindowImage {
     TPixelOrder Order = TPixelOrder::BlueGreenRedAlpha;
     std::vector<std::uint8_t> Bytes;
 };
+
+// A window colour as the software player takes it.
+TColourRef ColourRefOf(TColour colour);
+
+// The software player's image, in blue, green, red, alpha order, as a
+// window image in `order`.
+TWindowImage WindowImageOf(const TRasterImage& image, TPixelOrder order);
 
 // Picture box `box` (its rectangle in the layout) with `picture` where
 // PictureInBox places it, cut at the box, at `devicePixelsPerInch`; a box

@@ -429,26 +429,12 @@ void TForm1::FormPaint(HWND row)
 
 void TForm1::PaintText(HWND text)
 {
+    // The text as the form draws it, where the Linux window draws it: GDI's
+    // own text drawing would hint every letter and round its place.
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(text, &paint);
-    RECT area{};
-    GetClientRect(text, &area);
-    FillRect(dc, &area, faceBrush_);
-    const TControlPlace& place = WindowLayout[IdOf(text)];
-    const std::wstring words = WindowText(text);
-    const HGDIOBJ old = SelectObject(dc, fonts_[static_cast<int>(place.Font)]);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourRef(place.Ink.value_or(TColour::clWindowText)));
-    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    // Each letter where the Linux window draws it, scaled: Windows' own
-    // advances are hinted, and would make the text a few pixels wider.
-    const TTextPlaces* places = TextPlaces(place, edition_);
-    std::vector<int> steps;
-    if (places && places->Places.size() == words.size() + 1)
-        steps = LetterSteps(places->Places, dpi_);
-    ExtTextOutW(dc, 0, 0, 0, nullptr, words.c_str(), static_cast<UINT>(words.size()),
-                steps.empty() ? nullptr : steps.data());
-    SelectObject(dc, old);
+    ShowImage(dc, 0, 0,
+              TextImage(WindowLayout[IdOf(text)], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
     EndPaint(text, &paint);
 }
 

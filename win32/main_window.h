@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "geometry.h"
+#include "glyph_outlines.h"
 #include "layout.h"
 #include "metafile.h"
 #include "window_layer.h"
@@ -93,6 +94,8 @@ private:
     std::array<HWND, WindowLayout.size()> controls_{};
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
+    // The faces' outlines, from which the form draws the window's own texts.
+    TFaceOutlines outlines_;
     HBRUSH faceBrush_ = nullptr;
     // A brush for each colour a field has had, made when first asked for.
     std::array<HBRUSH, static_cast<std::size_t>(TColour::clBlack) + 1> brushes_{};

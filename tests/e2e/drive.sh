@@ -30,7 +30,8 @@ fail() {
 #             tests measure on the program's window (NAZWIJ_WINDOW_FRAME);
 #             empty until then
 #   DPI       the pixels per inch the program lays itself out for (a Wine
-#             prefix's setting; NAZWIJ_E2E_DPI, 96 unless given)
+#             prefix's setting, or the Linux programs' Qt scale factor;
+#             NAZWIJ_E2E_DPI, 96 unless given)
 #   FIRST_KEYS keys pressed once when the window shows, before anything is
 #             typed, or none: under Wine the first AltGr letter a new
 #             program gets sometimes arrives without AltGr ("s" for "ś");
@@ -49,12 +50,14 @@ platform_parameters() {
     ENDED=status
     case ${NAZWIJ_E2E_PLATFORM:-linux} in
         linux)
+            # Above 96 pixels per inch, Qt scales the window as it would for
+            # a high-DPI screen: by DPI / 96.
             LAUNCHER=()
+            [ "$DPI" -eq 96 ] || LAUNCHER=(env "QT_SCALE_FACTOR=$(awk -v dpi="$DPI" 'BEGIN { print dpi / 96 }')")
             FIRST_KEYS=()
             KEY_DELAY=15
             # No window manager, so no frame: the client area is the whole outer size.
             FRAME="0 0 0 0"
-            [ "$DPI" -eq 96 ] || fail "the Linux programs are driven at 96 pixels per inch only"
             ;;
         wine)
             command -v wine >/dev/null || fail "wine is not installed (scripts/setup installs it)"
@@ -271,8 +274,18 @@ window_title() {
     xdotool getwindowname "$WINDOW"
 }
 
+# A point of the layout ("X Y") in the client area's device pixels at the
+# platform's resolution.
+device_point() {
+    if [ "${DPI:-96}" -eq 96 ]; then
+        echo "$1 $2"
+    else
+        echo $(scaled "$1") $(scaled "$2")
+    fi
+}
+
 click_at() {
-    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+    xdotool mousemove --window "$WINDOW" $(device_point "$1" "$2") click 1
 }
 
 # The pointer off every window, so that no button shows its hover.
@@ -318,7 +331,7 @@ red_pixels_in() {
 circle_colours() {
     local k colours=()
     for k in 1 2 3 4 5 6 7; do
-        colours+=("$(pixel_at "$1" ${CENTRE[Indicator$k]})")
+        colours+=("$(pixel_at "$1" $(device_point ${CENTRE[Indicator$k]}))")
     done
     echo "${colours[*]}"
 }

@@ -139,9 +139,10 @@ expect_circles() {
 
 # Field k's fill, just inside its bottom right corner where no text reaches.
 field_fill() {
-    local rect
+    local rect corner
     read -r -a rect <<<"${RECT[Edit$2]}"
-    pixel_at "$1" $((rect[2] + rect[0] - 4)) $((rect[3] + rect[1] - 4))
+    read -r -a corner <<<"$(device_point $((rect[2] + rect[0])) $((rect[3] + rect[1])))"
+    pixel_at "$1" $((corner[0] - 4)) $((corner[1] - 4))
 }
 
 # Waits until only field OPEN is open (white) and the others are closed

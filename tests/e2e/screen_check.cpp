@@ -6,12 +6,17 @@
 //       inside its own rectangle, and nothing is drawn outside the controls
 //   screen_check compare KEY STATE REFERENCE SHOT
 //       both shots pass the places check at 96 per inch; their circles and
-//       fields have the same fill; each text that shows in STATE (start,
-//       mistakes or perfect) lies in its rectangle and in its design colour
-//       on both; the pictures differ by at most a mean of 3 of 255 per
-//       channel
-// Prints one line per finding and what it measured; the status is 1 when a
-// check fails.
+//       fields have the same fill; the texts compare as below; the pictures
+//       differ by at most a mean of 3 of 255 per channel
+//   screen_check texts KEY STATE DPI REFERENCE SHOT
+//       each text that shows in STATE (start, mistakes or perfect), in its
+//       control's rectangle at DPI pixels per inch, differs from the
+//       reference's by at most a mean of 4 of 255 per channel, and each of
+//       its letters starts within a pixel of where it starts in the
+//       reference
+// Prints one line per finding and what it measured (with
+// SCREEN_CHECK_LETTERS set, each letter's edge on both too); the status is
+// 1 when a check fails.
 #include "editions.h"
 #include "geometry.h"
 #include "layout.h"
@@ -33,8 +38,12 @@ namespace {
 using namespace nazwij;
 
 // The largest mean difference, per channel and of 255, allowed between the
-// two platforms' pictures.
+// two platforms' pictures, and between their texts.
 constexpr double PictureTolerance = 3.0;
+constexpr double TextTolerance = 4.0;
+// How far, in device pixels, a letter's left edge may lie from the
+// reference's.
+constexpr double LetterEdgeTolerance = 1.0;
 // A pixel this close to the face in every channel counts as the face: the
 // faint fringe of an antialiased edge that blends to within this of the
 // background is not part of what a control draws.
@@ -220,56 +229,6 @@ double MeanDifference(const QImage& a, const QImage& b, const QRect& rect, doubl
     return std::max({channels[0], channels[1], channels[2]});
 }
 
-// How many pixels of a rectangle are this colour, or within a sixth of the
-// way from it to the face: a thin stroke is never quite fully inked.
-int CountColour(const QImage& shot, const QRect& rect, QRgb colour)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(colour)) <= 40 && std::abs(qGreen(p) - qGreen(colour)) <= 40 &&
-                     std::abs(qBlue(p) - qBlue(colour)) <= 40;
-        }
-    return count;
-}
-
-// The ink of a text is its design colour blended with the face: every pixel
-// that is not the face lies near the line from the face to the ink, and the
-// full ink shows somewhere.
-void CheckTextColour(const std::string& label, const QImage& shot, const TControl& control, QRgb ink)
-{
-    const QRgb face = Face();
-    int off = 0, inked = 0;
-    const QRect rect = control.Rect.intersected(shot.rect());
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb p = shot.pixel(x, y);
-            if (IsFace(p))
-                continue;
-            ++inked;
-            // The blend factor that best explains the pixel, then its distance from that blend.
-            double num = 0, den = 0;
-            const int pc[3] = {qRed(p), qGreen(p), qBlue(p)}, fc[3] = {qRed(face), qGreen(face), qBlue(face)},
-                      ic[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
-            for (int c = 0; c < 3; ++c) {
-                num += double(pc[c] - fc[c]) * (ic[c] - fc[c]);
-                den += double(ic[c] - fc[c]) * (ic[c] - fc[c]);
-            }
-            const double t = std::clamp(num / den, 0.0, 1.0);
-            double distance = 0;
-            for (int c = 0; c < 3; ++c)
-                distance = std::max(distance, std::abs(pc[c] - (fc[c] + t * (ic[c] - fc[c]))));
-            off += distance > 24;
-        }
-    const int full = CountColour(shot, rect, ink);
-    if (inked == 0 || full == 0)
-        Fail(label + ": " + control.Name + " shows no ink of " + Text(ink));
-    if (off * 50 > inked)
-        Fail(label + ": " + control.Name + ": " + std::to_string(off) + " of " + std::to_string(inked) +
-             " inked pixels are not a shade of " + Text(ink));
-}
-
 // The instruction and the congratulation share their place: which shows
 // depends on whether a perfect check has been.
 bool ShownIn(const std::string& name, const std::string& state)
@@ -280,6 +239,133 @@ bool ShownIn(const std::string& name, const std::string& state)
     if (name == "Label1" || name == "Label2")
         return !congratulated;
     return true;
+}
+
+// How much of the ink a pixel is, from 0 (the face) to 1 (the ink): the
+// channel that differs most between the two decides.
+double Inkness(QRgb pixel, QRgb ink)
+{
+    const QRgb face = Face();
+    const int p[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)}, f[3] = {qRed(face), qGreen(face), qBlue(face)},
+              i[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
+    int channel = 0;
+    for (int c = 1; c < 3; ++c)
+        if (std::abs(i[c] - f[c]) > std::abs(i[channel] - f[channel]))
+            channel = c;
+    return std::clamp(double(p[channel] - f[channel]) / (i[channel] - f[channel]), 0.0, 1.0);
+}
+
+// Where a letter's ink starts in a shot, in device pixels. Over the text's
+// rows, each two neighbouring columns' ink is summed, so that a stem that
+// falls across two columns counts as one; the edge is where that ink first
+// reaches half the most it reaches in the letter's own columns (`first` to
+// `last`): from the first pair there that does, leftwards while the pairs
+// before it still do and hold no more (up to two columns before its own:
+// more would be a neighbour's), and between two pairs as far as the ink had
+// still to rise.
+double LeftEdge(const QImage& shot, const QRect& rows, int first, int last, QRgb ink)
+{
+    constexpr int Reach = 2;
+    auto column = [&](int x) {
+        double sum = 0;
+        if (x >= 0 && x < shot.width())
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                sum += Inkness(shot.pixel(x, y), ink);
+        return sum;
+    };
+    auto pair = [&](int x) { return column(x) + column(x + 1); };
+    double most = 0;
+    for (int x = first; x < last; ++x)
+        most = std::max(most, pair(x));
+    if (most <= 0)
+        return first;
+    const double half = most / 2;
+    int x = first;
+    while (pair(x) < half)
+        ++x;
+    while (x > first - Reach && pair(x - 1) >= half && pair(x - 1) <= pair(x))
+        --x;
+    const double before = pair(x - 1), at = pair(x);
+    return before < half ? x - (at - half) / (at - before) : x;
+}
+
+struct TLetterEdges {
+    int Letters = 0;
+    double Furthest = 0;
+    std::size_t At = 0;
+};
+
+// Each letter of a text, in its own columns from where it starts to where
+// the next one does, starts where the reference's does.
+TLetterEdges CompareLetterEdges(const QImage& reference, const QImage& shot, const TControlPlace& place,
+                                const TEdition& edition, const QRect& rect, const TScale& scale, QRgb ink)
+{
+    TLetterEdges edges;
+    const TTextPlaces* places = TextPlaces(place, edition);
+    const std::u32string_view text = ControlText(place, edition);
+    if (!places || places->Places.size() != text.size() + 1)
+        return edges;
+    const int left = place.Rect(edition.ShowsGlossary()).Left;
+    auto column = [&](std::size_t i) {
+        return rect.left() + static_cast<int>(std::floor(DeviceLetterLeft(left, places->Places[i], scale.Dpi())));
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U' ')
+            continue;
+        const int first = column(i), last = std::max(column(i + 1) - 1, first + 1);
+        const double there = LeftEdge(reference, rect, first, last, ink);
+        const double here = LeftEdge(shot, rect, first, last, ink);
+        ++edges.Letters;
+        if (std::getenv("SCREEN_CHECK_LETTERS"))
+            std::printf("  letter %zu: columns %d..%d, edge %.2f here, %.2f in the reference\n", i + 1, first, last, here, there);
+        if (std::abs(here - there) >= edges.Furthest) {
+            edges.Furthest = std::abs(here - there);
+            edges.At = i;
+        }
+    }
+    return edges;
+}
+
+std::string Utf8(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+// Each text that shows in a state differs from the reference's by at most
+// the texts' tolerance in its control's rectangle, and each of its
+// letters starts within a pixel of the reference's.
+void CompareTexts(const TEdition& edition, const std::string& state, const QImage& reference, const QImage& shot,
+                  const TScale& scale)
+{
+    for (const TControl& control : Controls(edition, scale)) {
+        if (control.Kind != TControlKind::Text || !ShownIn(control.Name, state))
+            continue;
+        const TControlPlace& place = Place(control.Name);
+        const QRgb ink = RgbValue(place.Ink.value_or(TColour::clWindowText));
+        TLayoutRect layout = place.Rect(edition.ShowsGlossary());
+        if (control.Fitted)
+            layout.Width = FittedWidthOf(place, edition);
+        const QRect rect = scale.Of(layout);
+        const std::string name = control.Name + " \"" + Utf8(ControlText(place, edition)) + "\"";
+        if (!rect.intersects(reference.rect()) || !rect.intersects(shot.rect()) ||
+            !reference.rect().contains(rect) || !shot.rect().contains(rect)) {
+            Fail(name + ": its rectangle " + Text(rect) + " is not inside both shots");
+            continue;
+        }
+        if (InkBounds(reference, rect).isNull())
+            Fail(name + ": the reference shows no ink in " + Text(rect));
+        double channels[3];
+        const double difference = MeanDifference(reference, shot, rect, channels);
+        const TLetterEdges edges = CompareLetterEdges(reference, shot, place, edition, rect, scale, ink);
+        std::printf("%s: mean difference %.2f,%.2f,%.2f of 255 (at most %.1f); %d letters, the furthest %.2f pixels "
+                    "from the reference's\n",
+                    name.c_str(), channels[0], channels[1], channels[2], TextTolerance, edges.Letters, edges.Furthest);
+        if (difference > TextTolerance)
+            Fail(name + ": differs from the reference by a mean of " + std::to_string(difference) + " of 255");
+        if (edges.Furthest > LetterEdgeTolerance)
+            Fail(name + ": letter " + std::to_string(edges.At + 1) + " starts " + std::to_string(edges.Furthest) +
+                 " pixels from where it starts in the reference");
+    }
 }
 
 void Compare(const TEdition& edition, const std::string& state, const QImage& reference, const QImage& shot)
@@ -302,30 +388,7 @@ void Compare(const TEdition& edition, const std::string& state, const QImage& re
                  Text(reference.pixel(inside)));
     }
 
-    for (TControl control : Controls(edition, scale)) {
-        if (control.Kind != TControlKind::Text || !ShownIn(control.Name, state))
-            continue;
-        const TControlPlace& place = Place(control.Name);
-        const QRgb ink = RgbValue(place.Ink.value_or(TColour::clWindowText));
-        // A text that fits itself takes the width that the table of text
-        // places gives its words: both platforms' ink must lie inside.
-        if (control.Fitted)
-            control.Rect.setWidth(FittedWidthOf(place, edition));
-        const QRect search = control.Rect.adjusted(0, 0, scale.Of(4), 0);
-        const QRect inReference = InkBounds(reference, search);
-        const QRect inShot = InkBounds(shot, search);
-        if (!control.Rect.contains(inReference))
-            Fail(control.Name + ": the reference's ink covers " + Text(inReference) + ", outside " +
-                 Text(control.Rect));
-        if (!control.Rect.contains(inShot))
-            Fail(control.Name + ": the ink covers " + Text(inShot) + ", outside " + Text(control.Rect));
-        CheckTextColour("reference", reference, control, ink);
-        CheckTextColour("shot", shot, control, ink);
-        double channels[3];
-        MeanDifference(reference, shot, control.Rect, channels);
-        std::printf("%s: ink %s here, %s in the reference; mean difference %.1f,%.1f,%.1f\n", control.Name.c_str(),
-                    Text(inShot).c_str(), Text(inReference).c_str(), channels[0], channels[1], channels[2]);
-    }
+    CompareTexts(edition, state, reference, shot, scale);
 
     const QRect box = scale.Of(Place("Image1").Rect(edition.ShowsGlossary()));
     double channels[3];
@@ -348,7 +411,8 @@ QImage Load(const char* path)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: screen_check places KEY DPI SHOT | compare KEY STATE REFERENCE SHOT\n");
+    std::fprintf(stderr, "usage: screen_check places KEY DPI SHOT | compare KEY STATE REFERENCE SHOT | "
+                         "texts KEY STATE DPI REFERENCE SHOT\n");
     return 2;
 }
 
@@ -371,6 +435,11 @@ int main(int argc, char* argv[])
         CheckPlaces(argv[4], Load(argv[4]), *edition, TScale(dpi));
     } else if (mode == "compare" && argc == 6) {
         Compare(*edition, argv[3], Load(argv[4]), Load(argv[5]));
+    } else if (mode == "texts" && argc == 7) {
+        const int dpi = std::atoi(argv[4]);
+        if (dpi < LayoutPixelsPerInch)
+            return Usage();
+        CompareTexts(*edition, argv[3], Load(argv[5]), Load(argv[6]), TScale(dpi));
     } else {
         return Usage();
     }

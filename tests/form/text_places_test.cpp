@@ -1,12 +1,14 @@
 // The generated table of text places against places worked out here from
-// the faces' design advances, and the letter steps a window takes from it
-// at its resolution.
+// the faces' design advances and ascender and the hinting of two letters
+// as the Linux window draws them, and where a layer that draws the letters
+// itself puts them at its resolution.
 #include "editions.h"
 #include "layout.h"
 #include "text_places.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -124,52 +126,106 @@ TEST(TextPlaces, HoldEveryStaticTextOfEveryEdition)
         }
 }
 
-struct TStepsCase {
-    const char* Name;
-    std::vector<std::int32_t> Places;
-    int Dpi;
-    std::vector<int> Steps;
-};
-
-class TLetterSteps : public testing::TestWithParam<TStepsCase> {};
-
-TEST_P(TLetterSteps, RoundEachStartThenTakeDifferences)
+// The face's ascender, 1854 of its 2048 units (Liberation Sans's, as
+// Arial's), written out here: Qt's ascent of each role is it at the role's
+// pixel size, to the nearest 64th.
+TEST(TextPlaces, AscentsAreTheFacesAscenderAtEachRolesSize)
 {
-    const TStepsCase& c = GetParam();
-    EXPECT_EQ(LetterSteps(c.Places, c.Dpi), c.Steps);
+    for (const TFontRole role : {TFontRole::Default, TFontRole::Big, TFontRole::Instruction,
+                                 TFontRole::GlossaryHeading, TFontRole::GlossaryWord, TFontRole::Congratulation}) {
+        const int pixels = FontStyle(role).PixelSize;
+        EXPECT_EQ(AscentOf(role), (1854 * pixels * PlaceUnitsPerPixel + 1024) / 2048) << "at " << pixels << " pixels";
+    }
 }
 
-// Three letters a pixel and a half wide: 96, 192, 288 64ths.
-INSTANTIATE_TEST_SUITE_P(Worked, TLetterSteps,
-                         testing::Values(
-                             // Starts 1.5, 3, 4.5 round to 2, 3, 5; rounding each width would give 2, 2, 2.
-                             TStepsCase{"halves_round_up_at_96", {0, 96, 192, 288}, 96, {2, 1, 2}},
-                             // Starts 2.25, 4.5, 6.75 round to 2, 5, 7.
-                             TStepsCase{"at_144", {0, 96, 192, 288}, 144, {2, 3, 2}},
-                             TStepsCase{"at_192_each_width_doubles", {0, 96, 192, 288}, 192, {3, 3, 3}},
-                             TStepsCase{"no_letters_no_steps", {0}, 144, {}},
-                             // "Dosk" of the congratulation at 37 pixels: starts 0, 1710, 3156,
-                             // 4472, 5788 64ths. At 96: 26.7, 49.3, 69.9, 90.4 pixels.
-                             TStepsCase{"congratulation_at_96", {0, 1710, 3156, 4472, 5788}, 96, {27, 22, 21, 20}},
-                             // At 144: 40.1, 74.0, 104.8, 135.7 pixels.
-                             TStepsCase{"congratulation_at_144", {0, 1710, 3156, 4472, 5788}, 144, {40, 34, 31, 31}}),
-                         [](const testing::TestParamInfo<TStepsCase>& info) { return std::string(info.param.Name); });
+struct TLetterLeftCase {
+    const char* Name;
+    int ControlLeft;
+    std::int32_t Place;
+    int Dpi;
+    double Left;
+};
 
-TEST(LetterSteps, OfATableTextAddUpToItsAdvanceAtTheResolution)
+class TLetterLeft : public testing::TestWithParam<TLetterLeftCase> {};
+
+TEST_P(TLetterLeft, IsOnAQuarterPixelAsQtDrawsIt)
 {
-    const TTextPlaces& places = *TextPlaces(U"Doskonale !!!", TFontRole::Congratulation);
-    const std::vector<int> at96 = LetterSteps(places.Places, 96);
-    const std::vector<int> at144 = LetterSteps(places.Places, 144);
-    ASSERT_EQ(at96.size(), places.Text.size());
-    ASSERT_EQ(at144.size(), places.Text.size());
-    int sum96 = 0, sum144 = 0;
-    for (std::size_t i = 0; i < at96.size(); ++i) {
-        sum96 += at96[i];
-        sum144 += at144[i];
+    const TLetterLeftCase& c = GetParam();
+    EXPECT_EQ(DeviceLetterLeft(c.ControlLeft, c.Place, c.Dpi), c.Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, TLetterLeft,
+    testing::Values(
+        TLetterLeftCase{"first_letter", 280, 0, 96, 0},
+        // 100 64ths: 1.5625 pixels, down to the quarter.
+        TLetterLeftCase{"down_to_the_quarter", 280, 100, 96, 1.5},
+        // 111 64ths: 1.734, and the 64th Qt adds takes it to 1.75.
+        TLetterLeftCase{"a_64th_below_a_quarter", 280, 111, 96, 1.75},
+        TLetterLeftCase{"a_64th_below_a_pixel", 280, 127, 96, 2},
+        // The control at 30 layout pixels lies at 37.5 device pixels and is drawn from 38.
+        TLetterLeftCase{"control_between_pixels", 30, 0, 120, -0.5},
+        TLetterLeftCase{"letter_in_a_control_between_pixels", 30, 96, 120, 1.25},
+        // 150 64ths: 2.34 pixels.
+        TLetterLeftCase{"at_144", 30, 100, 144, 2.25},
+        // The credit line's "o", 469 64ths: 14.66 pixels at 192 per inch.
+        TLetterLeftCase{"at_192", 280, 469, 192, 14.5}),
+    [](const testing::TestParamInfo<TLetterLeftCase>& info) { return std::string(info.param.Name); });
+
+struct TBaselineCase {
+    const char* Name;
+    int ControlTop;
+    std::int32_t Ascent;
+    int Dpi;
+    int Baseline;
+};
+
+class TBaseline : public testing::TestWithParam<TBaselineCase> {};
+
+TEST_P(TBaseline, IsTheNearestRowToTheScaledAscentBelowTheTop)
+{
+    const TBaselineCase& c = GetParam();
+    EXPECT_EQ(DeviceBaseline(c.ControlTop, c.Ascent, c.Dpi), c.Baseline);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, TBaseline,
+    testing::Values(
+        // The instruction: 8 + 17.2 = 25.2 rows, 25, which is 17 below its top.
+        TBaselineCase{"instruction_at_96", 8, 1101, 96, 17},
+        // 31.5 rows (31.504): 32, less the top at 10.
+        TBaselineCase{"instruction_at_120", 8, 1101, 120, 22},
+        // 6 + 33.5 = 39.5 rows: halves go down a row.
+        TBaselineCase{"congratulation_half_a_row", 6, 2144, 96, 34},
+        // A glossary word at 90: 130.6 rows, 131, less its top at 112.5, drawn from 113.
+        TBaselineCase{"top_between_pixels", 90, 927, 120, 18},
+        TBaselineCase{"credit_at_192", 345, 637, 192, 20}),
+    [](const testing::TestParamInfo<TBaselineCase>& info) { return std::string(info.param.Name); });
+
+// What the Linux window's hinting does to two letters at the layout's
+// resolution, as its screen shows them: the capitals of the 11-pixel
+// credit lines stand 8 rows tall (7.6 unhinted), and the small letters of
+// the 16-pixel glossary 9 rows (8.45 unhinted); the baseline stays.
+TEST(LetterHinting, PutsTheHeightsOnWholeRowsAsLinuxDrawsThem)
+{
+    struct TCase {
+        TFontRole Font;
+        char16_t Letter;
+        std::int32_t Design;
+        std::int32_t Hinted;
+    };
+    for (const TCase& c : {TCase{TFontRole::Default, u'N', 0, 0}, TCase{TFontRole::Default, u'N', 1409, 8 * 64},
+                           TCase{TFontRole::GlossaryWord, u'z', 0, 0},
+                           TCase{TFontRole::GlossaryWord, u'z', 1082, 9 * 64}}) {
+        const TLetterHinting* hinting = LetterHinting(c.Font, c.Letter);
+        ASSERT_NE(hinting, nullptr) << char(c.Letter);
+        const auto height = std::find_if(hinting->Heights.begin(), hinting->Heights.end(),
+                                         [&](const THintedHeight& h) { return h.Design == c.Design; });
+        ASSERT_NE(height, hinting->Heights.end()) << char(c.Letter) << " " << c.Design;
+        EXPECT_EQ(height->Hinted, c.Hinted) << char(c.Letter) << " " << c.Design;
     }
-    // 14990 64ths: 234.2 pixels at 96 per inch, 351.3 at 144.
-    EXPECT_EQ(sum96, 234);
-    EXPECT_EQ(sum144, 351);
+    EXPECT_EQ(LetterHinting(TFontRole::Default, u' '), nullptr);
+    EXPECT_EQ(LetterHinting(TFontRole::Big, u'N'), nullptr);
 }
 
 struct TBaselineCase {
