@@ -154,10 +154,6 @@ const char* RoleName(TFontRole role)
     return "Default";
 }
 
-// Every font role, in the order of the enumeration.
-constexpr TFontRole FontRoles[] = {TFontRole::Default,         TFontRole::Big,          TFontRole::Instruction,
-                                   TFontRole::GlossaryHeading, TFontRole::GlossaryWord, TFontRole::Congratulation};
-
 // Qt's ascent of each font role, in 64ths: a label aligned to its top puts
 // its text's baseline this far below it.
 bool Ascents(std::vector<int>* ascents)

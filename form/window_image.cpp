@@ -45,7 +45,7 @@ TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, i
 
 TWindowImage EmptyPictureBoxImage(const TLayoutRect& box, int devicePixelsPerInch, TPixelOrder order)
 {
-    return Finished(FaceImage(DeviceRect(box, devicePixelsPerInch)), order);
+    return WindowImageOf(FaceImage(DeviceRect(box, devicePixelsPerInch)), order);
 }
 
 TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours, int devicePixelsPerInch,

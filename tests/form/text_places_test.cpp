@@ -228,18 +228,18 @@ TEST(LetterHinting, PutsTheHeightsOnWholeRowsAsLinuxDrawsThem)
     EXPECT_EQ(LetterHinting(TFontRole::Big, u'N'), nullptr);
 }
 
-struct TBaselineCase {
+struct TRoleBaselineCase {
     const char* Name;
     TFontRole Font;
     int Dpi;
     int Baseline;
 };
 
-class TBaselineBelowTop : public testing::TestWithParam<TBaselineCase> {};
+class TBaselineBelowTop : public testing::TestWithParam<TRoleBaselineCase> {};
 
 TEST_P(TBaselineBelowTop, IsTheAscentInQtsSixtyFourthsThenRounded)
 {
-    const TBaselineCase& c = GetParam();
+    const TRoleBaselineCase& c = GetParam();
     EXPECT_EQ(BaselineBelowTop(c.Font, c.Dpi), c.Baseline);
 }
 
@@ -247,20 +247,20 @@ INSTANTIATE_TEST_SUITE_P(
     Worked, TBaselineBelowTop,
     testing::Values(
         // 1854/2048 of 11 pixels: 9.958, 637 64ths.
-        TBaselineCase{"default_at_96", TFontRole::Default, 96, 10},
+        TRoleBaselineCase{"default_at_96", TFontRole::Default, 96, 10},
         // 14.484 pixels, 927 64ths: 14.48 rounds down.
-        TBaselineCase{"glossary_word_at_96", TFontRole::GlossaryWord, 96, 14},
-        TBaselineCase{"instruction_at_96", TFontRole::Instruction, 96, 17},
+        TRoleBaselineCase{"glossary_word_at_96", TFontRole::GlossaryWord, 96, 14},
+        TRoleBaselineCase{"instruction_at_96", TFontRole::Instruction, 96, 17},
         // 33.495 pixels are 2143.7 64ths, so 2144: 33.5, which rounds up.
         // The fault of rounding the ascent once, which gives 33.
-        TBaselineCase{"congratulation_at_96_rounds_twice", TFontRole::Congratulation, 96, 34},
+        TRoleBaselineCase{"congratulation_at_96_rounds_twice", TFontRole::Congratulation, 96, 34},
         // 74 pixels: 66.99, 4287 64ths, 66.98.
-        TBaselineCase{"congratulation_at_192", TFontRole::Congratulation, 192, 67},
+        TRoleBaselineCase{"congratulation_at_192", TFontRole::Congratulation, 192, 67},
         // 23.75 pixels: 21.4996, 1376 64ths = 21.5, up to 22 (once: 21).
-        TBaselineCase{"instruction_at_120_rounds_twice", TFontRole::Instruction, 120, 22},
+        TRoleBaselineCase{"instruction_at_120_rounds_twice", TFontRole::Instruction, 120, 22},
         // 16.5 pixels: 14.937, 956 64ths.
-        TBaselineCase{"default_at_144", TFontRole::Default, 144, 15}),
-    [](const testing::TestParamInfo<TBaselineCase>& info) { return std::string(info.param.Name); });
+        TRoleBaselineCase{"default_at_144", TFontRole::Default, 144, 15}),
+    [](const testing::TestParamInfo<TRoleBaselineCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace nazwij
