@@ -16,7 +16,9 @@
 //       reference
 // Prints one line per finding and what it measured (with
 // SCREEN_CHECK_LETTERS set, each letter's edge on both too); the status is
-// 1 when a check fails.
+// 1 when a check fails. SCREEN_CHECK_TEXT_TOLERANCE, when set, is the texts'
+// mean difference allowed in place of 4: for a caller that holds each text
+// to a mark of its own and reads the printed figures.
 #include "editions.h"
 #include "geometry.h"
 #include "layout.h"
@@ -40,7 +42,17 @@ using namespace nazwij;
 // The largest mean difference, per channel and of 255, allowed between the
 // two platforms' pictures, and between their texts.
 constexpr double PictureTolerance = 3.0;
-constexpr double TextTolerance = 4.0;
+constexpr double DefaultTextTolerance = 4.0;
+
+double TextTolerance()
+{
+    static const double tolerance = [] {
+        const char* given = std::getenv("SCREEN_CHECK_TEXT_TOLERANCE");
+        const double value = given ? std::atof(given) : 0;
+        return value > 0 ? value : DefaultTextTolerance;
+    }();
+    return tolerance;
+}
 // How far, in device pixels, a letter's left edge may lie from the
 // reference's.
 constexpr double LetterEdgeTolerance = 1.0;
@@ -359,8 +371,8 @@ void CompareTexts(const TEdition& edition, const std::string& state, const QImag
         const TLetterEdges edges = CompareLetterEdges(reference, shot, place, edition, rect, scale, ink);
         std::printf("%s: mean difference %.2f,%.2f,%.2f of 255 (at most %.1f); %d letters, the furthest %.2f pixels "
                     "from the reference's\n",
-                    name.c_str(), channels[0], channels[1], channels[2], TextTolerance, edges.Letters, edges.Furthest);
-        if (difference > TextTolerance)
+                    name.c_str(), channels[0], channels[1], channels[2], TextTolerance(), edges.Letters, edges.Furthest);
+        if (difference > TextTolerance())
             Fail(name + ": differs from the reference by a mean of " + std::to_string(difference) + " of 255");
         if (edges.Furthest > LetterEdgeTolerance)
             Fail(name + ": letter " + std::to_string(edges.At + 1) + " starts " + std::to_string(edges.Furthest) +

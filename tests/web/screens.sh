@@ -36,7 +36,8 @@ for KEY in "${keys[@]}"; do
     mkdir -p "$out/$KEY"
     run_scenario screens "$site" "$out/$KEY"
     for state in start mistakes perfect; do
-        report=$("$host/bin/screen_check" compare "$KEY" "$state" "$reference/$KEY-$state.png" "$out/$KEY/$state.png") ||
+        # Each text is held to its own mark below, from the figures printed.
+        report=$(SCREEN_CHECK_TEXT_TOLERANCE=9 "$host/bin/screen_check" compare "$KEY" "$state" "$reference/$KEY-$state.png" "$out/$KEY/$state.png") ||
             { echo "$report" | grep FAIL; echo "FAIL: $KEY $state"; status=1; }
         picture=$(sed -n 's/^picture: mean difference \([^ ]*\) .*/\1/p' <<<"$report")
         echo "$KEY $state: picture $picture"
@@ -52,7 +53,7 @@ for KEY in "${keys[@]}"; do
             else
                 echo "$KEY $state: $name $worst of 255 (at most $ceiling)"
             fi
-        done < <(sed -n 's/^\([A-Za-z0-9]*\): ink .*mean difference \([0-9.]*\),\([0-9.]*\),\([0-9.]*\)$/\1 \2 \3 \4/p' <<<"$report")
+        done < <(sed -n 's/^\([A-Za-z0-9]*\) ".*": mean difference \([0-9.]*\),\([0-9.]*\),\([0-9.]*\) of 255.*/\1 \2 \3 \4/p' <<<"$report")
         [ "$texts" -gt 0 ] || { echo "FAIL: $KEY $state: no text measured"; status=1; }
     done
 done
