@@ -75,12 +75,13 @@ wine_changes=(
     '^\[Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\\\\NetworkCards\]$'
     # The display adapter's driver date: the time at which Wine's display
     # driver started, which it does for every program that uses windows,
-    # a silent installer too.
-    '^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\\{4D36E968-E325-11CE-BFC1-08002BE10318\}\\\\0000\] "DriverDateData"='
+    # a silent installer too. Wine 8 writes the control set as
+    # CurrentControlSet, Wine 10 as ControlSet001.
+    '^\[System\\\\(CurrentControlSet|ControlSet[0-9]+)\\\\Control\\\\Class\\\\\{4D36E968-E325-11CE-BFC1-08002BE10318\}\\\\0000\] "DriverDateData"='
     # The names of the classes of display adapters and monitors, which
     # wineboot writes and the display driver's first start in a prefix
     # drops.
-    '^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\\{4D36E96[8E]-E325-11CE-BFC1-08002BE10318\}\] @='
+    '^\[System\\\\(CurrentControlSet|ControlSet[0-9]+)\\\\Control\\\\Class\\\\\{4D36E96[8E]-E325-11CE-BFC1-08002BE10318\}\] @='
 )
 # listing NAME: the prefix's files and hives, as NAME.files, NAME.HKLM and
 # NAME.HKCU, once every program has ended: the server writes the registry
