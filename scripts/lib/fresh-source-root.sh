@@ -12,6 +12,16 @@ source "$FRESH_REPO/scripts/lib/fresh.sh"
 logs=$FRESH_WORK/logs
 stage_line "root 1: pristine root made" ok
 
+# This machine's own certificate authorities, where its network adds some
+# (one that inspects TLS has one of its own): the root reaches the npm
+# registry through the same network, as it reaches the Debian mirrors
+# through this machine's apt sources.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$FRESH_ROOT/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$FRESH_ROOT/usr/local/share/ca-certificates/"
+    run_stage "root 1: this machine's certificate authorities" "$logs/1-certificates.log" in_root update-ca-certificates
+fi
+
 clone=$FRESH_ROOT/root/nazwij
 run_stage "root 1: git clone of $(git -C "$FRESH_REPO" rev-parse --short HEAD)" "$logs/1-clone.log" \
     git clone --no-hardlinks "$FRESH_REPO" "$clone"
