@@ -18,12 +18,14 @@ export EDITION_FACTS=$host/bin/edition_facts NAZWIJ_E2E_PLATFORM=web
 source "$(dirname "$0")/../e2e/drive.sh"
 source "$(dirname "$0")/../e2e/scenarios.sh"
 require_display
-# The largest mean difference of a text, of 255, by the control's font role.
+# The largest mean difference of a text, of 255, by the control's font role:
+# what Debian 12 and 13 measure (their faces and browsers differ a little),
+# rounded up.
 text_ceiling() {
     case $1 in
-    LabelDoskonale) echo 3 ;;   # congratulation, 37 pixels bold
+    LabelDoskonale) echo 4 ;;   # congratulation, 37 pixels bold
     Label1 | Label2) echo 4 ;;  # instruction, 19 pixels
-    Label3) echo 5 ;;           # glossary heading, 16 pixels bold
+    Label3) echo 6 ;;           # glossary heading, 16 pixels bold
     Label1[12]) echo 9 ;;       # credit lines, 11 pixels
     Label[4-9] | Label10) echo 9 ;; # glossary words, 16 pixels
     *) echo 3 ;;
