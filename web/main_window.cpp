@@ -211,9 +211,9 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
     val faces = Document()["fonts"];
     for (const TFontRole role : FontRoles) {
         const TFontStyle font = FontStyle(role);
-        const std::string spec = std::string(font.Bold ? "700 " : "400 ") + std::to_string(font.PixelSize) + "px \"" +
+        const std::string shorthand = std::string(font.Bold ? "700 " : "400 ") + std::to_string(font.PixelSize) + "px \"" +
                                  std::string(FontFamily) + "\"";
-        faces.call<val>("load", val(spec)).call<void>("then", val::module_property("nazwijFaceLoaded"));
+        faces.call<val>("load", val(shorthand)).call<void>("then", val::module_property("nazwijFaceLoaded"));
     }
 }
 
