@@ -60,9 +60,6 @@ public:
     // The row of seven circles, which also tells the last marks.
     TIndicatorRow* IndicatorRow() const { return Control<TIndicatorRow>(IndicatorRowId); }
 
-    // Circle k lies inscribed in this rectangle of the client area.
-    static QRect IndicatorRect(int k) { return ToQRect(IndicatorCircle(k)); }
-
     const TQuiz& Quiz() const { return form_.Quiz(); }
     const TEdition& Edition() const { return edition_; }
 

@@ -81,7 +81,7 @@ private slots:
         for (int k = 1; k <= PictureCount; ++k) {
             QCOMPARE(RenderedPixel(*form, IndicatorCentre(k)), Rgb(TColour::clRed));
             // Just left of each circle the face shows.
-            QCOMPARE(RenderedPixel(*form, TForm1::IndicatorRect(k).topLeft() + QPoint(-2, 12)),
+            QCOMPARE(RenderedPixel(*form, IndicatorRect(k).topLeft() + QPoint(-2, 12)),
                      form->palette().color(QPalette::Window));
         }
     }

@@ -353,7 +353,7 @@ private slots:
             QCOMPARE(field, k == 1 ? form->palette().color(QPalette::Base) : Rgb(TColour::clSilver));
             QCOMPARE(ScreenPixel(*form, IndicatorCentre(k)), Rgb(TColour::clWhite));
             // The outline: the circle's topmost pixel is dark, the face shows just outside it.
-            const QRect circle = TForm1::IndicatorRect(k);
+            const QRect circle = IndicatorRect(k);
             QVERIFY(ScreenPixel(*form, {circle.center().x(), circle.top()}).value() < 100);
             QCOMPARE(ScreenPixel(*form, {circle.center().x(), circle.top() - 1}),
                      form->palette().color(QPalette::Window));

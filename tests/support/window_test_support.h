@@ -103,9 +103,15 @@ inline QColor ScreenPixel(const TForm1& form, QPoint clientPoint)
     return image.pixelColor(QPoint(qFloor(windowPoint.x() * ratio), qFloor(windowPoint.y() * ratio)));
 }
 
+// Circle k lies inscribed in this rectangle of the client area.
+inline QRect IndicatorRect(int k)
+{
+    return ToQRect(IndicatorCircle(k));
+}
+
 inline QPoint IndicatorCentre(int k)
 {
-    return TForm1::IndicatorRect(k).center();
+    return IndicatorRect(k).center();
 }
 
 // A colour as the design gives it (not as the code under test does).
