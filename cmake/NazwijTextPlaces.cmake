@@ -10,7 +10,9 @@
 #       table. A build with the Qt layer makes text-places itself; another
 #       (a cross build, or the core alone) runs the one of a build for this
 #       machine, NAZWIJ_HOST_BUILD. Without either there is no table, and
-#       neither a window layer nor the table's tests can be built.
+#       neither a window layer nor the table's tests can be built. The
+#       same run writes the letters' outlines in the built-in faces, the
+#       table behind form/built_in_outlines.h, as NAZWIJ_OUTLINES_TABLE.
 include_guard(GLOBAL)
 include(NazwijFaces)
 
@@ -45,13 +47,15 @@ function(nazwij_add_text_places)
     endif()
 
     set(table ${CMAKE_CURRENT_BINARY_DIR}/text_places_table.cpp)
+    set(outlines ${CMAKE_CURRENT_BINARY_DIR}/built_in_outlines_table.cpp)
     add_custom_command(
-        OUTPUT ${table}
-        COMMAND text-places ${table}
+        OUTPUT ${table} ${outlines}
+        COMMAND text-places ${table} ${outlines}
         DEPENDS text-places
         COMMENT "Laying out the window's texts in the built-in faces"
         VERBATIM)
     add_library(text_places STATIC text_places.h text_places.cpp ${table})
     target_link_libraries(text_places PUBLIC form)
     nazwij_keep_toolkit_free(text_places text_places.h text_places.cpp)
+    set(NAZWIJ_OUTLINES_TABLE ${outlines} PARENT_SCOPE)
 endfunction()

@@ -8,9 +8,11 @@
 // font role's texts, how the Linux window's light hinting moves the
 // letter's points up or down at the layout's resolution, which FreeType
 // does for Qt (Qt's vertical hinting is FreeType's light hinting, and only
-// heights move). The build runs it once
-// (cmake/NazwijTextPlaces.cmake):
-//   text-places OUTPUT.cpp
+// heights move). Given a second file, it writes there each letter's
+// unhinted outline in the built-in faces, as FreeType reads them, for a
+// layer that cannot read the faces' outlines itself (form/
+// built_in_outlines.h). The build runs it once (cmake/NazwijTextPlaces.cmake):
+//   text-places OUTPUT.cpp [OUTLINES.cpp]
 // A text that Qt does not lay out as one glyph per UTF-16 unit, left to
 // right (a ligature, a combining mark, a right-to-left letter), is refused,
 // with its words: the table has one place for each unit, and the Windows
@@ -187,7 +189,8 @@ public:
     TFaces(const TFaces&) = delete;
     TFaces& operator=(const TFaces&) = delete;
 
-    FT_Face Face(TFontRole role) const { return FontStyle(role).Bold ? bold_ : regular_; }
+    FT_Face Face(TFontRole role) const { return Face(FontStyle(role).Bold); }
+    FT_Face Face(bool bold) const { return bold ? bold_ : regular_; }
 
 private:
     void Open(const char* path, FT_Face* face)
@@ -270,6 +273,99 @@ bool HintLetters(const std::vector<TLaidOut>& texts, std::vector<TLetterHinted>*
     return true;
 }
 
+struct TLetterOutline {
+    bool Bold = false;
+    char16_t Letter = 0;
+    // Each point's x, y and whether it is on the curve, in the face's units.
+    std::vector<int> Points;
+    std::vector<int> ContourSizes;
+};
+
+// The unhinted outline of every letter of every text in its face, once
+// for each face; a letter with no outline (a space) has an empty one.
+bool OutlineLetters(const std::vector<TLaidOut>& texts, std::vector<TLetterOutline>* outlines)
+{
+    const TFaces faces;
+    for (const TLaidOut& text : texts)
+        for (const char16_t letter : QString::fromUcs4(text.Text.data(), static_cast<qsizetype>(text.Text.size())).toStdU16String()) {
+            const bool bold = FontStyle(text.Font).Bold;
+            const bool known = std::any_of(outlines->begin(), outlines->end(), [&](const TLetterOutline& o) {
+                return o.Bold == bold && o.Letter == letter;
+            });
+            if (known)
+                continue;
+            const QString name = QString(QChar(letter));
+            FT_Face face = faces.Face(bold);
+            if (!face || face->units_per_EM != GlyphOutlineEm)
+                return Fail(name, "has no outline: the built-in face cannot be read at GlyphOutlineEm units");
+            const FT_UInt glyph = FT_Get_Char_Index(face, letter);
+            if (glyph == 0)
+                return Fail(name, "is not in the built-in face");
+            if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+                face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+                return Fail(name, "has no outline that FreeType can read unhinted");
+            const FT_Outline& loaded = face->glyph->outline;
+            TLetterOutline outline{bold, letter, {}, {}};
+            int first = 0;
+            for (int contour = 0; contour < loaded.n_contours; ++contour) {
+                const int last = loaded.contours[contour];
+                for (int i = first; i <= last; ++i) {
+                    // A TrueType face has quadratic curves only.
+                    if (FT_CURVE_TAG(loaded.tags[i]) == FT_CURVE_TAG_CUBIC)
+                        return Fail(name, "has a cubic curve");
+                    outline.Points.push_back(static_cast<int>(loaded.points[i].x));
+                    outline.Points.push_back(static_cast<int>(loaded.points[i].y));
+                    outline.Points.push_back(FT_CURVE_TAG(loaded.tags[i]) == FT_CURVE_TAG_ON ? 1 : 0);
+                }
+                outline.ContourSizes.push_back(last - first + 1);
+                first = last + 1;
+            }
+            outlines->push_back(std::move(outline));
+        }
+    return true;
+}
+
+std::string OutlinesSource(const std::vector<TLetterOutline>& outlines)
+{
+    std::string out = "// Written by the build (cmake/text_places.cpp) from the layout table, the\n"
+                      "// editions table and the built-in faces.\n"
+                      "#include \"built_in_outlines.h\"\n\n"
+                      "namespace nazwij {\n\nnamespace {\n\n";
+    for (std::size_t n = 0; n < outlines.size(); ++n) {
+        if (outlines[n].Points.empty())
+            continue;
+        out += "constexpr std::int16_t Points" + std::to_string(n) + "[] = {";
+        for (std::size_t i = 0; i < outlines[n].Points.size(); ++i)
+            out += (i ? "," : "") + std::to_string(outlines[n].Points[i]);
+        out += "};\nconstexpr std::uint16_t Contours" + std::to_string(n) + "[] = {";
+        for (std::size_t i = 0; i < outlines[n].ContourSizes.size(); ++i)
+            out += (i ? "," : "") + std::to_string(outlines[n].ContourSizes[i]);
+        out += "};\n";
+    }
+    out += "\nconstexpr TStoredOutline Outlines[] = {\n";
+    for (std::size_t n = 0; n < outlines.size(); ++n)
+        out += std::string("    {") + (outlines[n].Bold ? "true" : "false") + ", " +
+               std::to_string(static_cast<unsigned>(outlines[n].Letter)) + ", " +
+               (outlines[n].Points.empty() ? std::string("{}, {}")
+                                           : "Points" + std::to_string(n) + ", Contours" + std::to_string(n)) +
+               "},\n";
+    out += "};\n\n} // namespace\n\n"
+           "std::span<const TStoredOutline> StoredOutlines()\n{\n    return Outlines;\n}\n\n"
+           "} // namespace nazwij\n";
+    return out;
+}
+
+bool Write(const char* path, const std::string& source)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(source.data(), static_cast<qint64>(source.size())) != static_cast<qint64>(source.size())) {
+        std::fprintf(stderr, "text-places: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
 std::string Source(const std::vector<TLaidOut>& texts, const std::vector<int>& ascents,
                    const std::vector<TLetterHinted>& letters)
 {
@@ -324,8 +420,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: text-places OUTPUT.cpp\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: text-places OUTPUT.cpp [OUTLINES.cpp]\n");
         return 2;
     }
     qInstallMessageHandler(QuietMessages);
@@ -369,12 +465,12 @@ int main(int argc, char* argv[])
     std::vector<TLetterHinted> letters;
     if (!HintLetters(texts, &letters))
         return 1;
-    const std::string source = Source(texts, ascents, letters);
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(source.data(), static_cast<qint64>(source.size())) != static_cast<qint64>(source.size())) {
-        std::fprintf(stderr, "text-places: cannot write %s\n", argv[1]);
+    if (!Write(argv[1], Source(texts, ascents, letters)))
         return 1;
+    if (argc == 3) {
+        std::vector<TLetterOutline> outlines;
+        if (!OutlineLetters(texts, &outlines) || !Write(argv[2], OutlinesSource(outlines)))
+            return 1;
     }
     return 0;
 }

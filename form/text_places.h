@@ -101,7 +101,8 @@ inline constexpr int FaceUnitsPerEm = 2048;
 
 // How far below a text control's top its baseline lies, in device pixels
 // at a resolution: where Qt, which puts the text's top at the label's top,
-// draws it. Qt takes the face's ascent at the font's device pixel size to
+// draws it. text-places holds Qt's ascent of each role to it, so that the
+// faces' ascent above is the one Qt finds. Qt takes the face's ascent at the font's device pixel size to
 // its 64ths of a pixel (rounded) and rounds that to a whole pixel, halves
 // up. Two roundings, not one: at 37 pixels the ascent is 33.495 pixels,
 // 2143.7 64ths, so 2144 = 33.5 pixels and a baseline at 34, where rounding

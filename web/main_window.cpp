@@ -124,13 +124,6 @@ void RatioChanged()
         pageWindow->Fit();
 }
 
-// A promise's callback: it is given the faces loaded, which it needs not.
-void FaceLoaded(val)
-{
-    if (pageWindow)
-        pageWindow->PlaceBaselines();
-}
-
 // A change of the device pixel ratio (a zoom, a move to another screen)
 // is told by a media query of the ratio in force, once: it is asked anew
 // after each change.
@@ -156,7 +149,6 @@ void RatioChangedAndWatch(val)
 EMSCRIPTEN_BINDINGS(nazwij_web_window)
 {
     emscripten::function("nazwijRatioChanged", &RatioChangedAndWatch);
-    emscripten::function("nazwijFaceLoaded", &FaceLoaded);
 }
 
 TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val page)
@@ -172,20 +164,6 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
     SetRect(face, 0, 0, WindowOuterRect.Width, WindowOuterRect.Height);
     client_.call<void>("appendChild", face);
     page_.call<void>("appendChild", client_);
-    // Where the browser puts a line's baseline in each font: an empty box
-    // standing on it, in a line like a letter's, shown to no one (a hidden
-    // text has no layout to measure).
-    for (const TFontRole role : FontRoles) {
-        val line = Document().call<val>("createElement", val("div"));
-        line["classList"].call<void>("add", val("text"));
-        line["classList"].call<void>("add", val("probe"));
-        line.call<void>("setAttribute", val("aria-hidden"), val("true"));
-        SetFont(line, role);
-        val box = Document().call<val>("createElement", val("span"));
-        line.call<void>("appendChild", box);
-        client_.call<void>("appendChild", line);
-        baselineProbes_[static_cast<std::size_t>(role)] = line;
-    }
     Fit();
     form_.Make();
     // The page's order of the controls that take the focus is the model's
@@ -207,14 +185,6 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
     Listen();
     pageWindow = this;
     WatchRatio();
-    // The baselines are measured in the built-in faces, once each is in.
-    val faces = Document()["fonts"];
-    for (const TFontRole role : FontRoles) {
-        const TFontStyle font = FontStyle(role);
-        const std::string shorthand = std::string(font.Bold ? "700 " : "400 ") + std::to_string(font.PixelSize) + "px \"" +
-                                 std::string(FontFamily) + "\"";
-        faces.call<val>("load", val(shorthand)).call<void>("then", val::module_property("nazwijFaceLoaded"));
-    }
 }
 
 val TForm1::Make(const TControlToMake& control, const char* tag, TLayoutRect rect)
@@ -252,60 +222,16 @@ void TForm1::MakeText(const TControlToMake& control)
     if (control.Place.Width == TLayoutWidth::FitsText)
         rect.Width = FittedWidthOf(control.Place, edition_);
     val element = Make(control, "div", rect);
-    element["classList"].call<void>("add", val("text"));
-    element["style"].set("color", Css(RgbOf(control.Place.Ink.value_or(TColour::clWindowText))));
-    element["style"].set("background", Css(RgbOf(TColour::clBtnFace)));
-    // The whole text for a screen reader, drawn nowhere; each letter where
-    // the table of text places puts it, for the eye alone.
+    // The whole text for a screen reader, drawn nowhere; the form's image
+    // of it for the eye alone.
     val spoken = Document().call<val>("createElement", val("span"));
     spoken["classList"].call<void>("add", val("spoken"));
     spoken.set("textContent", Text(control.Text));
     element.call<void>("appendChild", spoken);
-    const TTextPlaces* places = TextPlaces(control.Place, edition_);
-    if (!places)
-        return;
-    const std::u16string units = Utf16(places->Text);
-    val letters = Document().call<val>("createElement", val("span"));
-    letters.call<void>("setAttribute", val("aria-hidden"), val("true"));
-
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        // A surrogate pair is one letter, drawn at its first unit's place.
-        std::size_t length = 1;
-        if (units[i] >= 0xD800 && units[i] < 0xDC00 && i + 1 < units.size())
-            length = 2;
-        const std::u16string letter = units.substr(i, length);
-        if (letter != u" ") {
-            val span = Document().call<val>("createElement", val("span"));
-            span.set("textContent", val(letter));
-            span["style"].set("left", Pixels(places->Places[i] / static_cast<double>(PlaceUnitsPerPixel)));
-            letters.call<void>("appendChild", span);
-        }
-        i += length - 1;
-    }
-    element.call<void>("appendChild", letters);
-    letters_.at(control.Id) = letters;
-    PlaceBaseline(control.Id);
-}
-
-// The browser puts a text's baseline where its own rounding of the face's
-// ascent falls; the letters are moved so that it lies where the form's
-// rule puts it, in device pixels at the window's resolution.
-void TForm1::PlaceBaseline(TControlId control)
-{
-    val letters = letters_[control];
-    if (letters.isUndefined())
-        return;
-    const TFontRole role = WindowLayout[control].Font;
-    const double browser = baselineProbes_[static_cast<std::size_t>(role)]["firstChild"]["offsetTop"].as<double>();
-    const double baseline = BaselineBelowTop(role, devicePixelsPerInch_) /
-                            DeviceScale(devicePixelsPerInch_);
-    letters["style"].set("top", Pixels(baseline - browser));
-}
-
-void TForm1::PlaceBaselines()
-{
-    for (TControlId id = 0; id < WindowLayout.size(); ++id)
-        PlaceBaseline(id);
+    val canvas = Document().call<val>("createElement", val("canvas"));
+    canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
+    element.call<void>("appendChild", canvas);
+    Draw(control.Id);
 }
 
 void TForm1::MakeField(const TControlToMake& control)
@@ -413,7 +339,6 @@ void TForm1::Fit()
     for (TControlId id = 0; id < WindowLayout.size(); ++id)
         if (!controls_[id].isUndefined())
             Draw(id);
-    PlaceBaselines();
 }
 
 // A canvas takes its control's device rectangle at the window's resolution,
@@ -424,25 +349,38 @@ void TForm1::Place(TControlId control)
     const TDeviceRect device = DeviceRect(rects_[control], devicePixelsPerInch_);
     const double perPixel = static_cast<double>(LayoutPixelsPerInch) / devicePixelsPerInch_;
     val element = controls_[control];
-    val canvas = WindowLayout[control].Kind == TControlKind::IndicatorRow ? element["firstChild"] : element;
+    val canvas = CanvasOf(control);
     SetRect(element, device.Left * perPixel, device.Top * perPixel, device.Width() * perPixel,
             device.Height() * perPixel);
-    if (WindowLayout[control].Kind == TControlKind::IndicatorRow)
+    if (WindowLayout[control].Kind != TControlKind::Picture)
         SetRect(canvas, 0, 0, device.Width() * perPixel, device.Height() * perPixel);
     canvas.set("width", device.Width());
     canvas.set("height", device.Height());
 }
 
+val TForm1::CanvasOf(TControlId control) const
+{
+    // A text's canvas follows its spoken words; the row's is its first child.
+    switch (WindowLayout[control].Kind) {
+    case TControlKind::Text: return controls_[control]["lastChild"];
+    case TControlKind::IndicatorRow: return controls_[control]["firstChild"];
+    default: return controls_[control];
+    }
+}
+
 void TForm1::Draw(TControlId control)
 {
     const TControlKind kind = WindowLayout[control].Kind;
-    if (kind != TControlKind::Picture && kind != TControlKind::IndicatorRow)
+    if (kind != TControlKind::Picture && kind != TControlKind::IndicatorRow && kind != TControlKind::Text)
         return;
     Place(control);
-    const TWindowImage image = form_.Image(control, devicePixelsPerInch_, TPixelOrder::RedGreenBlueAlpha);
+    const TWindowImage image =
+        kind == TControlKind::Text
+            ? TextImage(WindowLayout[control], edition_, devicePixelsPerInch_, TPixelOrder::RedGreenBlueAlpha, outlines_)
+            : form_.Image(control, devicePixelsPerInch_, TPixelOrder::RedGreenBlueAlpha);
     if (image.Width <= 0 || image.Height <= 0)
         return;
-    val canvas = kind == TControlKind::IndicatorRow ? controls_[control]["firstChild"] : controls_[control];
+    val canvas = CanvasOf(control);
     val bytes = val::global("Uint8ClampedArray")
                     .new_(val(emscripten::typed_memory_view(image.Bytes.size(), image.Bytes.data())));
     val data = val::global("ImageData").new_(bytes, image.Width, image.Height);

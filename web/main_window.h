@@ -1,13 +1,14 @@
 // The window of the exercise as a web page: the same core applied to the
 // page's own controls through emscripten's val. Fields are <input>s and
-// buttons <button>s, keeping the browser's own typing, caret and Space; the
-// static texts are elements whose letters stand where the table of text
-// places puts them; each picture box and the row of circles is a <canvas>
-// that shows the form's image at the page's device pixels. The whole client
+// buttons <button>s, keeping the browser's own typing, caret and Space; each
+// static text, picture box and the row of circles is a <canvas> that shows
+// the form's image at the page's device pixels, a text's drawn from the
+// built-in faces' outlines (form/built_in_outlines.h). The whole client
 // area is scaled to fit the viewport; below it a row of buttons types the
 // Polish letters into the open field.
 #pragma once
 
+#include "built_in_outlines.h"
 #include "editions.h"
 #include "form_texts.h"
 #include "layout.h"
@@ -42,9 +43,6 @@ public:
     // device pixels that gives: after a resize or a change of the device
     // pixel ratio.
     void Fit();
-    // Puts each text's baseline where the form's rule does, after a face
-    // has come in or the resolution has changed.
-    void PlaceBaselines();
 
 private:
     // What a listener of the page needs to reach the window: the control
@@ -59,7 +57,8 @@ private:
     void Listen();
     void Draw(TControlId control);
     void Place(TControlId control);
-    void PlaceBaseline(TControlId control);
+    // The <canvas> that shows a control's image.
+    emscripten::val CanvasOf(TControlId control) const;
     void TypeLetter(std::size_t button);
     void ShowFieldInk(TControlId field);
     // The control whose element has the page's focus, if any.
@@ -78,16 +77,13 @@ private:
     emscripten::val client_;
     emscripten::val announcement_ = emscripten::val::null();
     std::vector<emscripten::val> controls_ = std::vector<emscripten::val>(WindowLayout.size(), emscripten::val::undefined());
-    // Each text's letters, for the eye alone.
-    std::vector<emscripten::val> letters_ = std::vector<emscripten::val>(WindowLayout.size(), emscripten::val::undefined());
-    // Per font role, a line whose box stands on the browser's baseline.
-    std::vector<emscripten::val> baselineProbes_ = std::vector<emscripten::val>(FontRoles.size(), emscripten::val::undefined());
     std::array<TLayoutRect, WindowLayout.size()> rects_{};
     std::array<TTarget, WindowLayout.size()> controlTargets_{};
     std::array<TTarget, LetterButtons.size()> letterTargets_{};
     // The device pixels per inch the canvases are drawn at: the layout's 96
     // times the viewport's scale and the device pixel ratio.
     int devicePixelsPerInch_ = 0;
+    TBuiltInOutlines outlines_;
     TForm form_;
 };
 

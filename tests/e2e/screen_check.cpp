@@ -17,8 +17,9 @@
 // Prints one line per finding and what it measured (with
 // SCREEN_CHECK_LETTERS set, each letter's edge on both too); the status is
 // 1 when a check fails. SCREEN_CHECK_TEXT_TOLERANCE, when set, is the texts'
-// mean difference allowed in place of 4: for a caller that holds each text
-// to a mark of its own and reads the printed figures.
+// mean difference allowed in place of 4: for a caller that holds the texts
+// to a mark of its own (the web page's screens, to 3) and reads the printed
+// figures.
 #include "editions.h"
 #include "geometry.h"
 #include "layout.h"

@@ -5,8 +5,11 @@
 // must come out as the Linux window draws it. Run at 96 pixels per inch,
 // where Qt hints its letters vertically, and with QT_SCALE_FACTOR at 120,
 // 144 and 192, where it draws them unhinted at places between pixels.
+// The outlines the build stores for the web page must be FreeType's too.
+#include "built_in_outlines.h"
 #include "text_image.h"
 #include "text_places.h"
+#include "text_utf16.h"
 #include "window_test_support.h"
 
 #include <QResource>
@@ -155,6 +158,25 @@ private slots:
         qInfo("%s at %d per inch: %d texts, the worst a mean of %.2f from the label's painting", edition->Key.data(),
               dpi, texts, worst);
         QVERIFY(texts > 0);
+    }
+
+    void StoredOutlinesAreTheFacesOwn()
+    {
+        TFaceOutlines faces;
+        QVERIFY(faces.Ready());
+        TBuiltInOutlines stored;
+        int letters = 0;
+        for (const TTextPlaces& text : AllTextPlaces())
+            for (const char16_t letter : Utf16(text.Text)) {
+                const TGlyphOutline* outline = stored.Outline(text.Font, letter);
+                QVERIFY2(outline, qPrintable(QStringLiteral("no outline of %1").arg(QChar(letter))));
+                QVERIFY2(*outline == *faces.Outline(text.Font, letter),
+                         qPrintable(QStringLiteral("the outline of %1 in the %2 face is not FreeType's")
+                                        .arg(QChar(letter))
+                                        .arg(FontStyle(text.Font).Bold ? "bold" : "regular")));
+                ++letters;
+            }
+        QVERIFY(letters > 0);
     }
 };
 

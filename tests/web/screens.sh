@@ -4,10 +4,7 @@
 # screenshots take REFERENCE): screen_check compares each pair (control
 # rectangles exact, circles and fields alike, pictures within a mean of 3
 # of 255), and each text's rectangle is held to a mean difference of 3 of
-# 255 per channel. Chromium rasterizes the same hinted outlines as Qt with
-# other coverage at the small sizes, so the texts in those fonts are held
-# to the ceilings below (what they measure, rounded up) until they meet 3:
-# a ceiling still fails a text that moves or changes size.
+# 255 per channel, the worst channel printed for each.
 # Usage: screens.sh SITE_URL HOST_BUILD REFERENCE_DIR OUT_DIR
 set -euo pipefail
 site=$1
@@ -18,19 +15,8 @@ export EDITION_FACTS=$host/bin/edition_facts NAZWIJ_E2E_PLATFORM=web
 source "$(dirname "$0")/../e2e/drive.sh"
 source "$(dirname "$0")/../e2e/scenarios.sh"
 require_display
-# The largest mean difference of a text, of 255, by the control's font role:
-# what Debian 12 and 13 measure (their faces and browsers differ a little),
-# rounded up.
-text_ceiling() {
-    case $1 in
-    LabelDoskonale) echo 4 ;;   # congratulation, 37 pixels bold
-    Label1 | Label2) echo 4 ;;  # instruction, 19 pixels
-    Label3) echo 6 ;;           # glossary heading, 16 pixels bold
-    Label1[12]) echo 9 ;;       # credit lines, 11 pixels
-    Label[4-9] | Label10) echo 9 ;; # glossary words, 16 pixels
-    *) echo 3 ;;
-    esac
-}
+# The largest mean difference of a text, of 255, in any channel.
+text_tolerance=3
 status=0
 mapfile -t keys < <("$EDITION_FACTS" --keys)
 for KEY in "${keys[@]}"; do
@@ -38,8 +24,7 @@ for KEY in "${keys[@]}"; do
     mkdir -p "$out/$KEY"
     run_scenario screens "$site" "$out/$KEY"
     for state in start mistakes perfect; do
-        # Each text is held to its own mark below, from the figures printed.
-        report=$(SCREEN_CHECK_TEXT_TOLERANCE=9 "$host/bin/screen_check" compare "$KEY" "$state" "$reference/$KEY-$state.png" "$out/$KEY/$state.png") ||
+        report=$(SCREEN_CHECK_TEXT_TOLERANCE=$text_tolerance "$host/bin/screen_check" compare "$KEY" "$state" "$reference/$KEY-$state.png" "$out/$KEY/$state.png") ||
             { echo "$report" | grep FAIL; echo "FAIL: $KEY $state"; status=1; }
         picture=$(sed -n 's/^picture: mean difference \([^ ]*\) .*/\1/p' <<<"$report")
         echo "$KEY $state: picture $picture"
@@ -48,12 +33,11 @@ for KEY in "${keys[@]}"; do
         while read -r name red green blue; do
             texts=$((texts + 1))
             worst=$(printf '%s\n' "$red" "$green" "$blue" | sort -g | tail -n 1)
-            ceiling=$(text_ceiling "$name")
-            if awk -v w="$worst" -v c="$ceiling" 'BEGIN { exit !(w > c) }'; then
-                echo "FAIL: $KEY $state: $name differs by a mean of $worst of 255, above $ceiling"
+            if awk -v w="$worst" -v c="$text_tolerance" 'BEGIN { exit !(w > c) }'; then
+                echo "FAIL: $KEY $state: $name differs by a mean of $worst of 255, above $text_tolerance"
                 status=1
             else
-                echo "$KEY $state: $name $worst of 255 (at most $ceiling)"
+                echo "$KEY $state: $name $worst of 255"
             fi
         done < <(sed -n 's/^\([A-Za-z0-9]*\) ".*": mean difference \([0-9.]*\),\([0-9.]*\),\([0-9.]*\) of 255.*/\1 \2 \3 \4/p' <<<"$report")
         [ "$texts" -gt 0 ] || { echo "FAIL: $KEY $state: no text measured"; status=1; }

@@ -115,6 +115,16 @@ const checks = {
                 const after = await state(page);
                 check(JSON.stringify(before) === JSON.stringify(after),
                       `a resize changed the window: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
+                // The texts are drawn anew at the new device pixels, as the pictures are:
+                // each canvas as many pixels wide as it covers (to the browser's layout
+                // units, a 64th of a pixel before the window's scale), not the old count.
+                const texts = await page.evaluate(() => [...document.querySelectorAll(".control > canvas")]
+                    .filter((c) => !c.closest("[hidden]") && c.closest(".control").tagName === "DIV" &&
+                                   c.closest(".control").id.startsWith("Label"))
+                    .map((c) => [c.closest(".control").id, c.width - c.getBoundingClientRect().width * devicePixelRatio]));
+                check(texts.length > 0, "no text canvas after the resize");
+                for (const [id, dw] of texts)
+                    check(Math.abs(dw) < 0.5, `after the resize ${id}'s canvas is ${dw} pixels off its size`);
             }
             await context.close();
         }
