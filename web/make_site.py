@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the site: the static files of web/site, the program (its .js and
-.wasm), the two faces subset to the letters the texts and Polish need as
+.wasm), each edition's seven pictures as one file (pictures/<key>.bin, as
+form/pictures.h reads it), the start-up glue with the editions' keys, the two faces subset to the letters the texts and Polish need as
 WOFF2, each edition's icon, the licences, and the service worker with the
 list of every file and a cache name that changes with their contents. The
 same inputs give the same bytes."""
@@ -18,6 +19,16 @@ POLISH = "ĄąĆćĘęŁłŃńÓóŚśŹźŻż"
 # Besides the texts: every printable ASCII letter, which a learner may type
 # too, Latin-1's and the typographic quotes and dashes.
 EXTRA = "".join(chr(c) for c in range(0x20, 0x7F)) + "".join(chr(c) for c in range(0xA0, 0x100)) + "–—‘’‚“”„…"
+
+
+def packed_picture(data):
+    """A picture as the pictures file holds it (form/pictures.h): each 16-bit
+    word less the word two before, the low bytes of all, then the high
+    bytes, then an odd last byte."""
+    words = [data[i] | data[i + 1] << 8 for i in range(0, len(data) - 1, 2)]
+    differences = [(word - (words[i - 2] if i >= 2 else 0)) & 0xFFFF for i, word in enumerate(words)]
+    return (bytes(d & 0xFF for d in differences) + bytes(d >> 8 for d in differences)
+            + (data[-1:] if len(data) % 2 else b""))
 
 
 def letters_of(paths):
@@ -75,17 +86,33 @@ def main():
     parser.add_argument("--make-icon", required=True)
     parser.add_argument("--cmake", required=True)
     parser.add_argument("--icon", action="append", required=True, help="KEY=SVG")
+    parser.add_argument("--pictures", action="append", required=True, help="KEY=DIR of 1.wmf .. 7.wmf")
     parser.add_argument("--texts", action="append", required=True)
     arguments = parser.parse_args()
 
     out = arguments.out
     os.makedirs(out)
     for name in sorted(os.listdir(arguments.static)):
-        if name != "sw.js.in":
+        if not name.endswith(".in"):
             shutil.copyfile(os.path.join(arguments.static, name), os.path.join(out, name))
     program = arguments.program
     shutil.copyfile(program, os.path.join(out, "nazwij.js"))
     shutil.copyfile(os.path.splitext(program)[0] + ".wasm", os.path.join(out, "nazwij.wasm"))
+
+    os.makedirs(os.path.join(out, "pictures"))
+    keys = []
+    for pair in arguments.pictures:
+        key, folder = pair.split("=", 1)
+        keys.append(key)
+        with open(os.path.join(out, "pictures", key + ".bin"), "wb") as target:
+            for k in range(1, 8):
+                with open(os.path.join(folder, f"{k}.wmf"), "rb") as picture:
+                    data = picture.read()
+                target.write(len(data).to_bytes(4, "little") + packed_picture(data))
+    with open(os.path.join(arguments.static, "start.js.in"), encoding="utf-8") as template:
+        start = template.read().replace("@EDITIONS@", ", ".join(f'"{key}"' for key in keys))
+    with open(os.path.join(out, "start.js"), "w", encoding="utf-8") as target:
+        target.write(start)
 
     os.makedirs(os.path.join(out, "fonts"))
     letters = letters_of(arguments.texts)

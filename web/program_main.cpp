@@ -1,13 +1,16 @@
 // The page's program: the address names the edition ("?owady" or
 // "#owady"); an address that names none shows the index of the editions,
-// each by its caption and icon, as does the end of an edition.
-#include "built_in_pictures.h"
+// each by its caption and icon, as does the end of an edition. An edition's
+// seven pictures are one file, pictures/<key>.bin, which the page's start
+// (start.js) fetches beside the program and hands to it as nazwijPictures:
+// a promise of the file's bytes, or of null when there are none.
 #include "editions.h"
 #include "form_texts.h"
 #include "main_window.h"
 #include "pictures.h"
 #include "text_utf16.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -74,30 +77,49 @@ void ShowIndex(val page)
     page["classList"].call<void>("add", val("index"));
 }
 
-} // namespace
+// The edition the address names, once main has found one.
+const TEdition* Shown = nullptr;
 
-int main()
+// Shows the edition with its pictures file's bytes (a Uint8Array, or null
+// when the file could not be had).
+void ShowEdition(val file)
 {
     val page = Document().call<val>("getElementById", val("page"));
-    const TEdition* edition = EditionForKey(AddressKey());
-    if (!edition) {
-        ShowIndex(page);
-        return 0;
-    }
-    TReadPictures read = ReadPictures([edition](int k) {
-        const std::span<const std::uint8_t> bytes = web::BuiltInPicture(edition->Key, k);
-        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    });
+    std::vector<std::uint8_t> bytes;
+    if (file.instanceof(val::global("Uint8Array")))
+        bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
+    TReadPictures read = ReadPictures(PictureFileSource(std::move(bytes)));
     if (read.Fault) {
         // No window at all: the message alone, as the desktop programs show it.
         val message = Element("p");
         message.call<void>("setAttribute", val("role"), val("alert"));
         message.set("textContent", Text(StartFailureMessage()));
         page.call<void>("appendChild", message);
-        return 1;
+        return;
     }
     page["classList"].call<void>("add", val("edition"));
     // The window lives as long as the page.
-    new web::TForm1(*edition, std::move(read.Pictures), page);
+    new web::TForm1(*Shown, std::move(read.Pictures), page);
+}
+
+EMSCRIPTEN_BINDINGS(nazwij_program)
+{
+    emscripten::function("nazwijShowEdition", &ShowEdition);
+}
+
+} // namespace
+
+int main()
+{
+    Shown = EditionForKey(AddressKey());
+    if (!Shown) {
+        ShowIndex(Document().call<val>("getElementById", val("page")));
+        return 0;
+    }
+    val pictures = val::global("nazwijPictures");
+    if (pictures.instanceof(val::global("Promise")))
+        pictures.call<void>("then", val::module_property("nazwijShowEdition"));
+    else
+        ShowEdition(val::null());
     return 0;
 }

@@ -60,5 +60,109 @@ TEST(EditionPictures, TheFirstRefusedPictureStopsTheReading)
     }
 }
 
+// The seven pictures written as the web page's picture file: each one's
+// length in four bytes, least significant first, then the differences of
+// its 16-bit words from the word two before, low bytes then high bytes,
+// then an odd last byte.
+std::vector<std::uint8_t> PictureFile(const std::vector<std::vector<std::uint8_t>>& pictures)
+{
+    std::vector<std::uint8_t> file;
+    for (const auto& picture : pictures) {
+        for (int i = 0; i < 4; ++i)
+            file.push_back(static_cast<std::uint8_t>(picture.size() >> (8 * i)));
+        const auto word = [&](std::size_t i) { return picture[2 * i] | picture[2 * i + 1] << 8; };
+        const std::size_t words = picture.size() / 2;
+        for (int high = 0; high < 2; ++high)
+            for (std::size_t i = 0; i < words; ++i)
+                file.push_back(static_cast<std::uint8_t>((word(i) - (i >= 2 ? word(i - 2) : 0)) >> (8 * high)));
+        if (picture.size() % 2 != 0)
+            file.push_back(picture.back());
+    }
+    return file;
+}
+
+TEST(EditionPictureFile, EachPictureComesBackByteForByte)
+{
+    // Words that wrap below zero and past 0xffff, and an odd last byte.
+    const std::vector<std::vector<std::uint8_t>> pictures = {
+        {0x01, 0x00, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, 0x34, 0x12, 0x7f},
+        {},
+        {0xaa},
+        {0x10, 0x20, 0x30, 0x40},
+        {0xff, 0xff, 0x01, 0x00, 0x00, 0x80, 0xff, 0x7f},
+        {0x00, 0x01, 0x02},
+        {0x80, 0x80, 0x80, 0x80, 0x7f, 0x7f, 0x81, 0x81, 0x00},
+    };
+    const TPictureSource source = PictureFileSource(PictureFile(pictures));
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(source(k), pictures[static_cast<std::size_t>(k - 1)]) << "picture " << k;
+    EXPECT_TRUE(source(0).empty());
+    EXPECT_TRUE(source(8).empty());
+}
+
+std::vector<std::vector<std::uint8_t>> SevenGood()
+{
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int k = 1; k <= 7; ++k)
+        pictures.push_back(Good(k));
+    return pictures;
+}
+
+TEST(EditionPictureFile, SevenPicturesAreReadInOrder)
+{
+    const TReadPictures read = ReadPictures(PictureFileSource(PictureFile(SevenGood())));
+    ASSERT_FALSE(read.Fault.has_value());
+    ASSERT_EQ(read.Pictures.size(), 7u);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(read.Pictures[static_cast<std::size_t>(k - 1)].BoundingBox().Right, 1000 + k);
+}
+
+TEST(EditionPictureFile, AFileNotOfSevenPicturesGivesNone)
+{
+    const std::vector<std::uint8_t> good = PictureFile(SevenGood());
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    std::vector<std::uint8_t> lengthPastEnd = good;
+    lengthPastEnd[0] ^= 0x40; // picture 1 claims 64 bytes more or fewer
+    std::vector<std::uint8_t> hugeLength = good;
+    hugeLength[3] = 0xff;
+    auto six = SevenGood();
+    six.pop_back();
+    auto eight = SevenGood();
+    eight.push_back(Good(8));
+    struct {
+        const char* Name;
+        std::vector<std::uint8_t> File;
+    } const rows[] = {
+        {"empty", {}},
+        {"a length cut short", {0x10, 0x00}},
+        {"a byte after the seventh picture", longer},
+        {"the last byte missing", std::vector<std::uint8_t>(good.begin(), good.end() - 1)},
+        {"a first length that is wrong", lengthPastEnd},
+        {"a length past any file", hugeLength},
+        {"six pictures", PictureFile(six)},
+        {"eight pictures", PictureFile(eight)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const TPictureSource source = PictureFileSource(row.File);
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_TRUE(source(k).empty()) << "picture " << k;
+        const TReadPictures read = ReadPictures(source);
+        ASSERT_TRUE(read.Fault.has_value());
+        EXPECT_EQ(read.Fault->Picture, 1);
+    }
+}
+
+TEST(EditionPictureFile, ABadPictureInAWellFormedFileIsRefusedByTheReader)
+{
+    auto pictures = SevenGood();
+    pictures[4][0] ^= 0x01; // picture 5's placeable key
+    const TReadPictures read = ReadPictures(PictureFileSource(PictureFile(pictures)));
+    ASSERT_TRUE(read.Fault.has_value());
+    EXPECT_EQ(read.Fault->Picture, 5);
+    EXPECT_EQ(read.Fault->Error.Code, TMetafileErrorCode::BadKey);
+}
+
 } // namespace
 } // namespace nazwij

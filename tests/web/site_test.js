@@ -17,6 +17,10 @@
 //   bad_input       an unknown edition shows the index; a paste of 100,000
 //                   letters is marked wrong at once; clicks before the
 //                   program has loaded break nothing
+//   bad_pictures    an edition whose pictures file is missing, cut short,
+//                   refused by the metafile reader or not to be had shows
+//                   the desktop programs' failure message and no window,
+//                   with no error in the page's script
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -256,6 +260,39 @@ const checks = {
         check(held.record.problems.length === 0, `problems: ${held.record.problems.join(" | ")}`);
         await held.context.close();
     },
+};
+
+checks.bad_pictures = async () => {
+    const good = await (await fetch(`${base}/pictures/owady.bin`)).arrayBuffer().then((b) => Buffer.from(b));
+    check(good.length > 1000, "no pictures file for owady");
+    const key = Buffer.from(good);
+    key[4] ^= 0x01; // the low byte of picture 1's first word: its placeable key
+    const answers = {
+        missing: (request) => request.respond({ status: 404, contentType: "text/plain", body: "not here" }),
+        "cut short": (request) => request.respond({ status: 200, contentType: "application/octet-stream",
+                                                    body: good.subarray(0, good.length - 1) }),
+        "a byte more": (request) => request.respond({ status: 200, contentType: "application/octet-stream",
+                                                      body: Buffer.concat([good, Buffer.from([0])]) }),
+        "a wrong key": (request) => request.respond({ status: 200, contentType: "application/octet-stream", body: key }),
+        "no network": (request) => request.abort("internetdisconnected"),
+    };
+    for (const [name, answer] of Object.entries(answers)) {
+        const { context, page, record } = await open();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(String(error)));
+        await page.setRequestInterception(true);
+        page.on("request", (request) => (request.url().endsWith("/pictures/owady.bin") ? answer(request)
+                                                                                        : request.continue()));
+        await page.goto(`${base}/?owady`, { waitUntil: "load" });
+        await page.waitForSelector("[role=alert]");
+        const shown = await page.evaluate(() => [document.querySelector("[role=alert]").textContent,
+                                                 !!document.querySelector("#client")]);
+        check(shown[0] === "Metafile is not valid" && !shown[1], `${name}: the page shows ${shown}`);
+        check(errors.length === 0, `${name}: ${errors.join(" | ")}`);
+        if (name === "missing")
+            check(record.requests.some((url) => url.endsWith("/pictures/owady.bin")), "the pictures were not asked for");
+        await context.close();
+    }
 };
 
 async function main() {
