@@ -279,6 +279,7 @@ void TForm1::MakeField(const TControlToMake& control)
     const HWND field = MakeControl(control, WS_EX_CLIENTEDGE, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, false);
     // 0 is the largest limit an EDIT control has.
     SendMessageW(field, EM_SETLIMITTEXT, FieldLengthLimit ? static_cast<WPARAM>(*FieldLengthLimit) : 0, 0);
+    SetWindowSubclass(field, FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TForm1::MakeButton(const TControlToMake& control)
@@ -534,6 +535,53 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return DefWindowProcW(client_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR owner)
+{
+    if (message == WM_PAINT && !IsWindowEnabled(window)) {
+        reinterpret_cast<TForm1*>(owner)->PaintClosedField(window);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(window, FieldProc, 0);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void TForm1::PaintClosedField(HWND field)
+{
+    // A closed field stays a disabled EDIT, so that Windows itself keeps
+    // the focus, the keyboard, the mouse and pasting out of it and tells a
+    // screen reader it is unavailable; a read-only EDIT would take the
+    // focus on a click and need each of those refused by hand. But a
+    // disabled EDIT paints its text in the system's grey, whatever ink
+    // WM_CTLCOLORSTATIC gives it, which all but vanishes on silver; so its
+    // text is drawn here, in the field's font, where the EDIT itself puts
+    // its letters (its formatting rectangle and the place of its first
+    // visible character), in the core's ink on the field's colour.
+    const TControlId id = IdOf(field);
+    const TFormModel& model = form_.Model();
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(field, &paint);
+    RECT client{};
+    GetClientRect(field, &client);
+    FillRect(dc, &client, Brush(model.State(id).FieldColour));
+    const std::wstring text = WindowText(field);
+    // For a field of one line, the first character that shows.
+    const auto first = static_cast<std::size_t>(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
+    if (first < text.size()) {
+        RECT format{};
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const LRESULT at = SendMessageW(field, EM_POSFROMCHAR, first, 0);
+        const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        SetTextColor(dc, ColourRef(model.FieldInk(id)));
+        SetBkMode(dc, TRANSPARENT);
+        ExtTextOutW(dc, static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)), ETO_CLIPPED, &format,
+                    text.c_str() + first, static_cast<UINT>(text.size() - first), nullptr);
+        SelectObject(dc, font);
+    }
+    EndPaint(field, &paint);
 }
 
 LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -47,11 +47,15 @@ private:
 
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The fields' own painting while closed, over the EDIT's.
+    static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR owner);
     // The window procedure of the texts, the picture boxes and the row.
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintClosedField(HWND field);
     void PaintText(HWND text);
     void PaintPicture(HWND box);
     void FormPaint(HWND row);
