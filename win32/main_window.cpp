@@ -62,6 +62,14 @@ HFONT MakeFont(TFontRole role, int dpi)
                        ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
 
+// Whether a field or a button shows its text in this role's font.
+constexpr bool TakesGdiFont(TFontRole role)
+{
+    return std::any_of(WindowLayout.begin(), WindowLayout.end(), [role](const TControlPlace& place) {
+        return (place.Kind == TControlKind::Field || place.Kind == TControlKind::Button) && place.Font == role;
+    });
+}
+
 TKey KeyOf(WPARAM key)
 {
     switch (key) {
@@ -212,10 +220,13 @@ TForm1::~TForm1()
 
 void TForm1::MakeFonts()
 {
+    // Only the fields and the buttons draw with GDI fonts: the window's own
+    // texts are images drawn from the faces' outlines.
     for (std::size_t role = 0; role < fonts_.size(); ++role) {
         if (fonts_[role])
             DeleteObject(fonts_[role]);
-        fonts_[role] = MakeFont(static_cast<TFontRole>(role), dpi_);
+        fonts_[role] = TakesGdiFont(static_cast<TFontRole>(role)) ? MakeFont(static_cast<TFontRole>(role), dpi_)
+                                                                  : nullptr;
     }
 }
 
