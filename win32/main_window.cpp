@@ -175,12 +175,16 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     FitOuterSizeToFrame();
     MakeFonts();
     accessibility_.MakeAnnouncer(client_);
+    if (accessibility_.Announcer())
+        SetWindowSubclass(accessibility_.Announcer(), NativeProc, 0, reinterpret_cast<DWORD_PTR>(this));
     form_.Make();
     // Tab order is the order of the windows below the client, which the
     // dialog keys and screen readers follow: the tab stops go first, in
     // the layout's order.
     HWND after = HWND_TOP;
     for (TControlId id : TabOrder) {
+        if (!controls_[id])
+            continue;
         SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = controls_[id];
     }
@@ -237,6 +241,8 @@ RECT TForm1::ScaledRect(const TLayoutRect& rect) const
 
 TControlId TForm1::IdOf(HWND control) const
 {
+    if (!control)
+        return WindowLayout.size();
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     return static_cast<TControlId>(found - controls_.begin());
 }
@@ -249,58 +255,106 @@ HBRUSH TForm1::Brush(TColour colour)
     return brush;
 }
 
-HWND TForm1::MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
-                         bool owned)
+void TForm1::MakeControl(const TControlToMake& control)
 {
-    // Each control is made at its place, in its font and in its start
-    // state, so that nothing is moved, shown or painted twice before the
-    // window's first frame.
-    const std::wstring text = Wide(control.Text);
-    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + control.Id));
-    style |= WS_CHILD;
+    // A control hidden at start is made when it first shows: most of the
+    // pictures and the congratulation wait for a round, and each window
+    // made costs the first frame time.
+    texts_[control.Id] = Wide(control.Text);
     if (control.State.Shown)
+        CreateControl(control.Id);
+}
+
+HWND TForm1::CreateControl(TControlId id)
+{
+    // Each control is made at its place, in its font and in its present
+    // state, so that nothing is moved, shown or painted twice before it
+    // first shows.
+    const TControlPlace& place = WindowLayout[id];
+    const TControlState& state = form_.Model().State(id);
+    DWORD exStyle = 0, style = WS_CHILD;
+    const wchar_t* windowClass = nullptr;
+    bool native = true;
+    switch (place.Kind) {
+    case TControlKind::Picture: windowClass = PictureClass; native = false; break;
+    case TControlKind::Text: windowClass = TextClass; native = false; break;
+    case TControlKind::IndicatorRow: windowClass = IndicatorClass; native = false; break;
+    case TControlKind::Field:
+        windowClass = L"EDIT";
+        exStyle = WS_EX_CLIENTEDGE;
+        style |= ES_AUTOHSCROLL | ES_LEFT;
+        break;
+    case TControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= BS_PUSHBUTTON;
+        break;
+    }
+    if (state.Shown)
         style |= WS_VISIBLE;
-    if (!control.State.Enabled)
+    if (!state.Enabled)
         style |= WS_DISABLED;
-    if (control.Place.TabStop != NoTabStop)
+    if (place.TabStop != NoTabStop)
         style |= WS_TABSTOP;
-    const RECT place = PlaceOf(control.Id);
-    const HWND made = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left, place.top,
-                                      place.right - place.left, place.bottom - place.top, client_, menu,
-                                      GetModuleHandleW(nullptr), owned ? this : nullptr);
-    controls_[control.Id] = made;
-    if (control.Place.Kind == TControlKind::Field || control.Place.Kind == TControlKind::Button)
-        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<int>(control.Place.Font)]), FALSE);
-    accessibility_.Describe(made, control.Place);
+    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + id));
+    const RECT rect = PlaceOf(id);
+    const HWND made = CreateWindowExW(exStyle, windowClass, texts_[id].c_str(), style, rect.left, rect.top,
+                                      rect.right - rect.left, rect.bottom - rect.top, client_, menu,
+                                      GetModuleHandleW(nullptr), native ? nullptr : this);
+    controls_[id] = made;
+    if (!made)
+        return nullptr;
+    if (native) {
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<int>(place.Font)]), FALSE);
+        SetWindowSubclass(made, NativeProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    // 0 is the largest limit an EDIT control has.
+    if (place.Kind == TControlKind::Field)
+        SendMessageW(made, EM_SETLIMITTEXT, FieldLengthLimit ? static_cast<WPARAM>(*FieldLengthLimit) : 0, 0);
+    accessibility_.Describe(made, place);
     return made;
+}
+
+void TForm1::CreateLater(TControlId id)
+{
+    // Below the others in the stacking order as if it had been made at
+    // start: after the last tab stop (which go first) and after each
+    // control before it in the layout.
+    const HWND made = CreateControl(id);
+    if (!made)
+        return;
+    HWND after = nullptr;
+    for (TControlId stop : TabOrder)
+        if (controls_[stop])
+            after = controls_[stop];
+    for (TControlId before = 0; before < id; ++before)
+        if (controls_[before] && WindowLayout[before].TabStop == NoTabStop)
+            after = controls_[before];
+    SetWindowPos(made, after ? after : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::MakePicture(const TControlToMake& control)
 {
-    MakeControl(control, 0, PictureClass, 0, true);
+    MakeControl(control);
 }
 
 void TForm1::MakeText(const TControlToMake& control)
 {
-    MakeControl(control, 0, TextClass, 0, true);
+    MakeControl(control);
 }
 
 void TForm1::MakeField(const TControlToMake& control)
 {
-    const HWND field = MakeControl(control, WS_EX_CLIENTEDGE, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, false);
-    // 0 is the largest limit an EDIT control has.
-    SendMessageW(field, EM_SETLIMITTEXT, FieldLengthLimit ? static_cast<WPARAM>(*FieldLengthLimit) : 0, 0);
-    SetWindowSubclass(field, FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    MakeControl(control);
 }
 
 void TForm1::MakeButton(const TControlToMake& control)
 {
-    MakeControl(control, 0, L"BUTTON", BS_PUSHBUTTON, false);
+    MakeControl(control);
 }
 
 void TForm1::MakeIndicatorRow(const TControlToMake& control)
 {
-    MakeControl(control, 0, IndicatorClass, 0, true);
+    MakeControl(control);
 }
 
 RECT TForm1::PlaceOf(TControlId id) const
@@ -318,6 +372,8 @@ void TForm1::PlaceControls()
 {
     for (TControlId id = 0; id < WindowLayout.size(); ++id) {
         const TControlPlace& place = WindowLayout[id];
+        if (!controls_[id])
+            continue;
         const RECT device = PlaceOf(id);
         SetWindowPos(controls_[id], nullptr, device.left, device.top, device.right - device.left,
                      device.bottom - device.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -351,6 +407,19 @@ void TForm1::PaintCircleNow(int k)
 void TForm1::Apply(const TFormChange& change, const TFormModel&)
 {
     using namespace form_change;
+    // A control not made yet shows nothing, and takes its state from the
+    // model when it is made: only showing it makes it.
+    const bool made = std::visit([this](const auto& item) {
+        if constexpr (requires { item.Control; })
+            return controls_[item.Control] != nullptr;
+        else
+            return true;
+    }, change);
+    if (!made) {
+        if (const auto* shown = std::get_if<form_change::SetShown>(&change); shown && shown->Shown)
+            CreateLater(shown->Control);
+        return;
+    }
     std::visit(Overloaded{
                    [this](const SetShown& item) {
                        ShowWindow(controls_[item.Control], item.Shown ? SW_SHOWNA : SW_HIDE);
@@ -501,6 +570,7 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_GETOBJECT: accessibility_.Start(); break;
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -517,6 +587,7 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: return 1;
+    case WM_GETOBJECT: accessibility_.Start(); break;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(client_, &paint);
@@ -548,15 +619,22 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(client_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TForm1::FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR owner)
+LRESULT CALLBACK TForm1::NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR owner)
 {
-    if (message == WM_PAINT && !IsWindowEnabled(window)) {
-        reinterpret_cast<TForm1*>(owner)->PaintClosedField(window);
-        return 0;
+    TForm1* form = reinterpret_cast<TForm1*>(owner);
+    switch (message) {
+    case WM_GETOBJECT: form->accessibility_.Start(); break;
+    case WM_PAINT:
+        if (!IsWindowEnabled(window) && form->IdOf(window) < WindowLayout.size() &&
+            WindowLayout[form->IdOf(window)].Kind == TControlKind::Field) {
+            form->PaintClosedField(window);
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(window, NativeProc, 0); break;
+    default: break;
     }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(window, FieldProc, 0);
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -616,6 +694,10 @@ LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, L
     }
     // Texts, pictures and the row take no mouse: a click goes to the window.
     case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_GETOBJECT:
+        if (form)
+            form->accessibility_.Start();
+        break;
     default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nazwij::win32 {
@@ -47,9 +48,11 @@ private:
 
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // The fields' own painting while closed, over the EDIT's.
-    static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR owner);
+    // Over the EDITs, the BUTTONs and the announcer: the accessibility
+    // services' start when a screen reader first asks, and a closed field's
+    // painting.
+    static LRESULT CALLBACK NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR owner);
     // The window procedure of the texts, the picture boxes and the row.
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -70,8 +73,10 @@ private:
     void Apply(const TFormChange& change, const TFormModel& model) override;
     TText FieldText(TControlId field) const override;
 
-    HWND MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
-                     bool owned);
+    void MakeControl(const TControlToMake& control);
+    HWND CreateControl(TControlId id);
+    // Makes a control hidden at start as it first shows.
+    void CreateLater(TControlId id);
     // Where a control lies in the client, in device pixels.
     RECT PlaceOf(TControlId id) const;
     // Moves every control to its place at the window's resolution, after a
@@ -95,7 +100,9 @@ private:
     TForm form_;
     HWND window_ = nullptr;
     HWND client_ = nullptr;
+    // Null for a control hidden at start until it first shows.
     std::array<HWND, WindowLayout.size()> controls_{};
+    std::array<std::wstring, WindowLayout.size()> texts_{};
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
     // The faces' outlines, from which the form draws the window's own texts.
