@@ -26,6 +26,13 @@ long RoleOf(TAccessibleRole role)
     return ROLE_SYSTEM_CLIENT;
 }
 
+// A function of a library loaded at run time, as its own type.
+template <class TFunction>
+TFunction Function(HMODULE library, const char* name)
+{
+    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
 } // namespace
 
 void TAccessibility::Start()
@@ -33,11 +40,21 @@ void TAccessibility::Start()
     if (started_)
         return;
     started_ = true;
-    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    comStarted_ = SUCCEEDED(started);
+    // COM's library is loaded here rather than imported: loading it, and
+    // what it loads, took part of every start.
+    ole_ = LoadLibraryW(L"ole32.dll");
+    if (!ole_)
+        return;
+    using TInitialize = HRESULT(WINAPI*)(void*, DWORD);
+    using TCreate = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    const auto initialize = Function<TInitialize>(ole_, "CoInitializeEx");
+    const auto create = Function<TCreate>(ole_, "CoCreateInstance");
+    uninitialize_ = Function<void(WINAPI*)()>(ole_, "CoUninitialize");
+    if (!initialize || !create || !uninitialize_)
+        return;
+    comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     void* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                &services)))
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices, &services)))
         return;
     services_ = static_cast<IAccPropServices*>(services);
     for (const TDescribed& control : described_)
@@ -50,7 +67,9 @@ TAccessibility::~TAccessibility()
     if (services_)
         services_->Release();
     if (comStarted_)
-        CoUninitialize();
+        uninitialize_();
+    if (ole_)
+        FreeLibrary(ole_);
 }
 
 void TAccessibility::SetText(HWND control, const MSAAPROPID& property, const std::wstring& text)
@@ -71,8 +90,7 @@ void TAccessibility::Give(const TDescribed& control)
             name += static_cast<wchar_t>(c); // the names are all in the Basic Multilingual Plane
         SetText(control.Control, PROPID_ACC_NAME, name);
     }
-    VARIANT role;
-    VariantInit(&role);
+    VARIANT role{}; // as VariantInit leaves it, then an integer
     role.vt = VT_I4;
     role.lVal = RoleOf(place.Role);
     services_->SetHwndProp(control.Control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
@@ -106,8 +124,7 @@ void TAccessibility::GiveAnnouncer()
 {
     if (!services_ || !announcer_)
         return;
-    VARIANT live;
-    VariantInit(&live);
+    VARIANT live{};
     live.vt = VT_I4;
     live.lVal = LivePolite;
     services_->SetHwndProp(announcer_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, live);

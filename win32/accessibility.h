@@ -55,6 +55,8 @@ private:
     void Give(const TDescribed& control);
     void GiveAnnouncer();
 
+    HMODULE ole_ = nullptr;
+    void(WINAPI* uninitialize_)() = nullptr;
     IAccPropServices* services_ = nullptr;
     bool started_ = false;
     bool comStarted_ = false;
