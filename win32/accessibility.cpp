@@ -14,6 +14,16 @@ constexpr int LivePolite = 1;
 constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
 #endif
 
+
+// A function of a library loaded at run time, as its own type.
+template <class TFunction>
+TFunction Function(HMODULE library, const char* name)
+{
+    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+} // namespace
+
 long RoleOf(TAccessibleRole role)
 {
     switch (role) {
@@ -25,15 +35,6 @@ long RoleOf(TAccessibleRole role)
     }
     return ROLE_SYSTEM_CLIENT;
 }
-
-// A function of a library loaded at run time, as its own type.
-template <class TFunction>
-TFunction Function(HMODULE library, const char* name)
-{
-    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
-} // namespace
 
 void TAccessibility::Start()
 {

@@ -22,6 +22,9 @@
 
 namespace nazwij::win32 {
 
+// The MSAA role of a role of the layout.
+long RoleOf(TAccessibleRole role);
+
 class TAccessibility {
 public:
     TAccessibility() = default;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr wchar_t FormClass[] = L"NazwijForm";
 constexpr wchar_t ClientClass[] = L"NazwijClient";
-constexpr wchar_t TextClass[] = L"NazwijText";
 constexpr wchar_t PictureClass[] = L"NazwijPicture";
 constexpr wchar_t IndicatorClass[] = L"NazwijIndicators";
 
@@ -111,10 +110,10 @@ T* Owner(HWND window, UINT message, LPARAM lParam)
 
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC client, WNDPROC control)
 {
-    WNDCLASSEXW classes[5]{};
-    const wchar_t* names[5] = {FormClass, ClientClass, TextClass, PictureClass, IndicatorClass};
-    const WNDPROC procs[5] = {form, client, control, control, control};
-    for (int i = 0; i < 5; ++i) {
+    WNDCLASSEXW classes[4]{};
+    const wchar_t* names[4] = {FormClass, ClientClass, PictureClass, IndicatorClass};
+    const WNDPROC procs[4] = {form, client, control, control};
+    for (int i = 0; i < 4; ++i) {
         WNDCLASSEXW& c = classes[i];
         c.cbSize = sizeof c;
         c.lpfnWndProc = procs[i];
@@ -212,6 +211,10 @@ TForm1::~TForm1()
 {
     if (window_ && IsWindow(window_))
         DestroyWindow(window_);
+    if (clientAccessible_) {
+        clientAccessible_->Detach();
+        clientAccessible_->Release();
+    }
     for (HFONT font : fonts_)
         if (font)
             DeleteObject(font);
@@ -261,6 +264,13 @@ void TForm1::MakeControl(const TControlToMake& control)
     // pictures and the congratulation wait for a round, and each window
     // made costs the first frame time.
     texts_[control.Id] = Wide(control.Text);
+    // The texts are no windows: the client draws them (PaintClient) and its
+    // accessible object names them.
+    if (control.Place.Kind == TControlKind::Text) {
+        if (!texts_[control.Id].empty())
+            drawn_.push_back(control.Id);
+        return;
+    }
     if (control.State.Shown)
         CreateControl(control.Id);
 }
@@ -277,7 +287,7 @@ HWND TForm1::CreateControl(TControlId id)
     bool native = true;
     switch (place.Kind) {
     case TControlKind::Picture: windowClass = PictureClass; native = false; break;
-    case TControlKind::Text: windowClass = TextClass; native = false; break;
+    case TControlKind::Text: return nullptr;
     case TControlKind::IndicatorRow: windowClass = IndicatorClass; native = false; break;
     case TControlKind::Field:
         windowClass = L"EDIT";
@@ -415,6 +425,11 @@ void TForm1::Apply(const TFormChange& change, const TFormModel&)
         else
             return true;
     }, change);
+    if (const auto* shown = std::get_if<form_change::SetShown>(&change);
+        shown && WindowLayout[shown->Control].Kind == TControlKind::Text) {
+        ShowDrawnText(shown->Control);
+        return;
+    }
     if (!made) {
         if (const auto* shown = std::get_if<form_change::SetShown>(&change); shown && shown->Shown)
             CreateLater(shown->Control);
@@ -508,15 +523,60 @@ void TForm1::FormPaint(HWND row)
     EndPaint(row, &paint);
 }
 
-void TForm1::PaintText(HWND text)
+void TForm1::ShowDrawnText(TControlId id)
 {
-    // The text as the form draws it, where the Linux window draws it: GDI's
-    // own text drawing would hint every letter and round its place.
+    const RECT place = PlaceOf(id);
+    InvalidateRect(client_, &place, FALSE);
+    const auto found = std::find(drawn_.begin(), drawn_.end(), id);
+    if (found != drawn_.end())
+        NotifyWinEvent(form_.Model().State(id).Shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, client_, OBJID_CLIENT,
+                       static_cast<LONG>(found - drawn_.begin()) + 1);
+}
+
+void TForm1::PaintClient()
+{
+    // The face, then each text that shows as the form draws it, where the
+    // Linux window draws it (GDI's own text drawing would hint every letter
+    // and round its place), in the layout's order, later ones above.
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(text, &paint);
-    ShowImage(dc, 0, 0,
-              TextImage(WindowLayout[IdOf(text)], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
-    EndPaint(text, &paint);
+    HDC dc = BeginPaint(client_, &paint);
+    FillRect(dc, &paint.rcPaint, faceBrush_);
+    for (TControlId id : drawn_) {
+        const RECT place = PlaceOf(id);
+        RECT overlap{};
+        if (!form_.Model().State(id).Shown || !IntersectRect(&overlap, &place, &paint.rcPaint))
+            continue;
+        ShowImage(dc, place.left, place.top,
+                  TextImage(WindowLayout[id], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
+    }
+    EndPaint(client_, &paint);
+}
+
+int TForm1::DrawnCount() const
+{
+    return static_cast<int>(drawn_.size());
+}
+
+std::wstring TForm1::DrawnName(int index) const
+{
+    const TControlId id = drawn_.at(static_cast<std::size_t>(index));
+    const std::u32string_view name = WindowLayout[id].AccessibleName;
+    return name.empty() ? texts_[id] : Wide(name);
+}
+
+long TForm1::DrawnRole(int index) const
+{
+    return RoleOf(WindowLayout[drawn_.at(static_cast<std::size_t>(index))].Role);
+}
+
+bool TForm1::DrawnShown(int index) const
+{
+    return form_.Model().State(drawn_.at(static_cast<std::size_t>(index))).Shown;
+}
+
+RECT TForm1::DrawnRect(int index) const
+{
+    return PlaceOf(drawn_.at(static_cast<std::size_t>(index)));
 }
 
 void TForm1::PaintPicture(HWND box)
@@ -587,14 +647,18 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_GETOBJECT: accessibility_.Start(); break;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(client_, &paint);
-        FillRect(dc, &paint.rcPaint, faceBrush_);
-        EndPaint(client_, &paint);
-        return 0;
-    }
+    case WM_GETOBJECT:
+        accessibility_.Start();
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (!clientAccessible_)
+                clientAccessible_ = TClientAccessible::Create(client_, *this);
+            // Wine 8 passes no object to another process (its
+            // LresultFromObject fails): the standard object answers then.
+            if (const LRESULT answer = clientAccessible_ ? clientAccessible_->Answer(wParam) : 0; answer > 0)
+                return answer;
+        }
+        break;
+    case WM_PAINT: PaintClient(); return 0;
     case WM_COMMAND:
         // The form knows which controls act; a number outside the table is
         // none of them.
@@ -685,7 +749,6 @@ LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, L
         if (id >= WindowLayout.size())
             break;
         switch (WindowLayout[id].Kind) {
-        case TControlKind::Text: form->PaintText(window); return 0;
         case TControlKind::Picture: form->PaintPicture(window); return 0;
         case TControlKind::IndicatorRow: form->FormPaint(window); return 0;
         default: break;

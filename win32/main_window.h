@@ -1,11 +1,12 @@
 // The one window of the exercise, on Windows' own controls: EDIT fields and
-// BUTTONs, static texts and picture boxes of its own, and the indicator row
-// drawn on the window. Like the Qt window, it makes its controls from the
+// BUTTONs, picture boxes and the indicator row of its own, and the static
+// texts drawn by the client area itself. Like the Qt window, it makes its controls from the
 // controls the form asks for, mirrors the form model into them, reports
 // keys, clicks and closing to the form, and decides nothing itself.
 #pragma once
 
 #include "accessibility.h"
+#include "client_accessible.h"
 #include "geometry.h"
 #include "glyph_outlines.h"
 #include "layout.h"
@@ -25,7 +26,7 @@ namespace nazwij::win32 {
 // alone; false when Windows refuses them.
 bool LoadBuiltInFonts();
 
-class TForm1 : private TWindowLayer {
+class TForm1 : private TWindowLayer, private TDrawnElements {
 public:
     // Makes the window, hidden, with the seven pictures already read.
     static std::unique_ptr<TForm1> Create(const TEdition& edition, std::vector<TMetafile> pictures);
@@ -53,13 +54,15 @@ private:
     // painting.
     static LRESULT CALLBACK NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                        DWORD_PTR owner);
-    // The window procedure of the texts, the picture boxes and the row.
+    // The window procedure of the picture boxes and the row.
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void PaintClosedField(HWND field);
-    void PaintText(HWND text);
+    void PaintClient();
+    // A drawn text shows or hides.
+    void ShowDrawnText(TControlId id);
     void PaintPicture(HWND box);
     void FormPaint(HWND row);
 
@@ -72,6 +75,13 @@ private:
     void MakeIndicatorRow(const TControlToMake& control) override;
     void Apply(const TFormChange& change, const TFormModel& model) override;
     TText FieldText(TControlId field) const override;
+
+    // The texts the client draws, to its accessible object.
+    int DrawnCount() const override;
+    std::wstring DrawnName(int index) const override;
+    long DrawnRole(int index) const override;
+    bool DrawnShown(int index) const override;
+    RECT DrawnRect(int index) const override;
 
     void MakeControl(const TControlToMake& control);
     HWND CreateControl(TControlId id);
@@ -103,6 +113,9 @@ private:
     // Null for a control hidden at start until it first shows.
     std::array<HWND, WindowLayout.size()> controls_{};
     std::array<std::wstring, WindowLayout.size()> texts_{};
+    // The texts with something to show, in the layout's order.
+    std::vector<TControlId> drawn_;
+    TClientAccessible* clientAccessible_ = nullptr;
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
     // The faces' outlines, from which the form draws the window's own texts.

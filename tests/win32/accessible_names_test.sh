@@ -6,7 +6,10 @@
 # IAccPropServices::SetHwndPropStr, and Wine 8 implements neither that nor
 # the names of its own buttons' accessible objects: where no control has a
 # name to read, the test says so and is reported as skipped (status 77). A
-# name that can be read and is wrong fails it.
+# name that can be read and is wrong fails it. The texts the window draws
+# itself are the client area's own elements: each is a static text named
+# by its text, hidden while it does not show (Wine 8 cannot hand the
+# client's object to another process, so there they go unchecked too).
 # Usage: accessible_names_test.sh PROGRAM ACCESSIBLE_NAMES EDITION_FACTS
 set -euo pipefail
 program=$1
@@ -22,6 +25,22 @@ expect_exit_status 0
 
 [ "$(grep -ci "^edit	" <<<"$names" || true)" -eq 7 ] || { echo "FAIL: not seven fields in:"; echo "$names"; exit 1; }
 [ "$(grep -ci "^button	" <<<"$names" || true)" -eq 4 ] || { echo "FAIL: not four buttons in:"; echo "$names"; exit 1; }
+load_facts owady
+drawn=("shown	Program: zespół Nazwij" "shown	Pomysł: szkolne zgadywanki" "hidden	Doskonale !!!")
+if [ "$GLOSSARY" = 1 ]; then
+    drawn+=("shown	Słowniczek")
+    for k in 1 2 3 4 5 6 7; do drawn+=("shown	${ANSWERS[k]}"); done
+fi
+if grep -q "^drawn	" <<<"$names"; then
+    for text in "${drawn[@]}"; do
+        # 41: ROLE_SYSTEM_STATICTEXT
+        grep -qxF "drawn	41	$text" <<<"$names" || { echo "FAIL: no static text '$text' in:"; echo "$names"; exit 1; }
+    done
+    echo "the window's texts are static texts of its client, named by their texts"
+else
+    # Wine 8's LresultFromObject passes no object to another process.
+    echo "the client's own object cannot be read here: its texts are not checked"
+fi
 if ! grep -viq "	(none)$" <<<"$names"; then
     echo "SKIP: no control's accessible name can be read here (this Wine gives none); the names are set, not shown"
     exit 77
