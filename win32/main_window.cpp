@@ -17,7 +17,6 @@ namespace {
 
 constexpr wchar_t FormClass[] = L"NazwijForm";
 constexpr wchar_t ClientClass[] = L"NazwijClient";
-constexpr wchar_t PictureClass[] = L"NazwijPicture";
 constexpr wchar_t IndicatorClass[] = L"NazwijIndicators";
 
 // Control identifiers start above IDOK and IDCANCEL, which the dialog keys
@@ -69,6 +68,13 @@ constexpr bool TakesGdiFont(TFontRole role)
     });
 }
 
+// Whether the client draws controls of this kind itself, rather than as
+// windows: they only show an image, and take no focus and no input.
+constexpr bool Drawn(TControlKind kind)
+{
+    return kind == TControlKind::Text || kind == TControlKind::Picture;
+}
+
 TKey KeyOf(WPARAM key)
 {
     switch (key) {
@@ -110,10 +116,10 @@ T* Owner(HWND window, UINT message, LPARAM lParam)
 
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC client, WNDPROC control)
 {
-    WNDCLASSEXW classes[4]{};
-    const wchar_t* names[4] = {FormClass, ClientClass, PictureClass, IndicatorClass};
-    const WNDPROC procs[4] = {form, client, control, control};
-    for (int i = 0; i < 4; ++i) {
+    WNDCLASSEXW classes[3]{};
+    const wchar_t* names[3] = {FormClass, ClientClass, IndicatorClass};
+    const WNDPROC procs[3] = {form, client, control};
+    for (int i = 0; i < 3; ++i) {
         WNDCLASSEXW& c = classes[i];
         c.cbSize = sizeof c;
         c.lpfnWndProc = procs[i];
@@ -264,10 +270,10 @@ void TForm1::MakeControl(const TControlToMake& control)
     // pictures and the congratulation wait for a round, and each window
     // made costs the first frame time.
     texts_[control.Id] = Wide(control.Text);
-    // The texts are no windows: the client draws them (PaintClient) and its
-    // accessible object names them.
-    if (control.Place.Kind == TControlKind::Text) {
-        if (!texts_[control.Id].empty())
+    // The texts and the pictures are no windows: the client draws them
+    // (PaintClient) and its accessible object names them.
+    if (Drawn(control.Place.Kind)) {
+        if (control.Place.Kind == TControlKind::Picture || !texts_[control.Id].empty())
             drawn_.push_back(control.Id);
         return;
     }
@@ -286,7 +292,7 @@ HWND TForm1::CreateControl(TControlId id)
     const wchar_t* windowClass = nullptr;
     bool native = true;
     switch (place.Kind) {
-    case TControlKind::Picture: windowClass = PictureClass; native = false; break;
+    case TControlKind::Picture:
     case TControlKind::Text: return nullptr;
     case TControlKind::IndicatorRow: windowClass = IndicatorClass; native = false; break;
     case TControlKind::Field:
@@ -426,8 +432,8 @@ void TForm1::Apply(const TFormChange& change, const TFormModel&)
             return true;
     }, change);
     if (const auto* shown = std::get_if<form_change::SetShown>(&change);
-        shown && WindowLayout[shown->Control].Kind == TControlKind::Text) {
-        ShowDrawnText(shown->Control);
+        shown && Drawn(WindowLayout[shown->Control].Kind)) {
+        ShowDrawn(shown->Control);
         return;
     }
     if (!made) {
@@ -523,7 +529,7 @@ void TForm1::FormPaint(HWND row)
     EndPaint(row, &paint);
 }
 
-void TForm1::ShowDrawnText(TControlId id)
+void TForm1::ShowDrawn(TControlId id)
 {
     const RECT place = PlaceOf(id);
     InvalidateRect(client_, &place, FALSE);
@@ -535,9 +541,10 @@ void TForm1::ShowDrawnText(TControlId id)
 
 void TForm1::PaintClient()
 {
-    // The face, then each text that shows as the form draws it, where the
-    // Linux window draws it (GDI's own text drawing would hint every letter
-    // and round its place), in the layout's order, later ones above.
+    // The face, then each picture and text that shows as the form draws
+    // it, where the Linux window draws it (GDI's own text drawing would hint
+    // every letter and round its place), in the layout's order, later ones
+    // above.
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(client_, &paint);
     FillRect(dc, &paint.rcPaint, faceBrush_);
@@ -547,7 +554,9 @@ void TForm1::PaintClient()
         if (!form_.Model().State(id).Shown || !IntersectRect(&overlap, &place, &paint.rcPaint))
             continue;
         ShowImage(dc, place.left, place.top,
-                  TextImage(WindowLayout[id], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
+                  WindowLayout[id].Kind == TControlKind::Picture
+                      ? form_.Image(id, dpi_, TPixelOrder::BlueGreenRedAlpha)
+                      : TextImage(WindowLayout[id], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
     }
     EndPaint(client_, &paint);
 }
@@ -577,14 +586,6 @@ bool TForm1::DrawnShown(int index) const
 RECT TForm1::DrawnRect(int index) const
 {
     return PlaceOf(drawn_.at(static_cast<std::size_t>(index)));
-}
-
-void TForm1::PaintPicture(HWND box)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(box, &paint);
-    ShowImage(dc, 0, 0, form_.Image(IdOf(box), dpi_, TPixelOrder::BlueGreenRedAlpha));
-    EndPaint(box, &paint);
 }
 
 LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -749,13 +750,12 @@ LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, L
         if (id >= WindowLayout.size())
             break;
         switch (WindowLayout[id].Kind) {
-        case TControlKind::Picture: form->PaintPicture(window); return 0;
         case TControlKind::IndicatorRow: form->FormPaint(window); return 0;
         default: break;
         }
         break;
     }
-    // Texts, pictures and the row take no mouse: a click goes to the window.
+    // The row takes no mouse: a click goes to the window.
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_GETOBJECT:
         if (form)

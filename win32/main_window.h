@@ -1,6 +1,6 @@
 // The one window of the exercise, on Windows' own controls: EDIT fields and
-// BUTTONs, picture boxes and the indicator row of its own, and the static
-// texts drawn by the client area itself. Like the Qt window, it makes its controls from the
+// BUTTONs, the indicator row of its own, and the pictures and static texts
+// drawn by the client area itself. Like the Qt window, it makes its controls from the
 // controls the form asks for, mirrors the form model into them, reports
 // keys, clicks and closing to the form, and decides nothing itself.
 #pragma once
@@ -54,16 +54,15 @@ private:
     // painting.
     static LRESULT CALLBACK NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                        DWORD_PTR owner);
-    // The window procedure of the picture boxes and the row.
+    // The window procedure of the row.
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void PaintClosedField(HWND field);
     void PaintClient();
-    // A drawn text shows or hides.
-    void ShowDrawnText(TControlId id);
-    void PaintPicture(HWND box);
+    // A drawn text or picture shows or hides.
+    void ShowDrawn(TControlId id);
     void FormPaint(HWND row);
 
     // The layer's side of the form: making the controls, carrying out each
@@ -76,7 +75,7 @@ private:
     void Apply(const TFormChange& change, const TFormModel& model) override;
     TText FieldText(TControlId field) const override;
 
-    // The texts the client draws, to its accessible object.
+    // The texts and pictures the client draws, to its accessible object.
     int DrawnCount() const override;
     std::wstring DrawnName(int index) const override;
     long DrawnRole(int index) const override;
@@ -113,7 +112,8 @@ private:
     // Null for a control hidden at start until it first shows.
     std::array<HWND, WindowLayout.size()> controls_{};
     std::array<std::wstring, WindowLayout.size()> texts_{};
-    // The texts with something to show, in the layout's order.
+    // The pictures and the texts with something to show, in the layout's
+    // order.
     std::vector<TControlId> drawn_;
     TClientAccessible* clientAccessible_ = nullptr;
     std::array<HFONT, 6> fonts_{};

@@ -6,9 +6,10 @@
 # IAccPropServices::SetHwndPropStr, and Wine 8 implements neither that nor
 # the names of its own buttons' accessible objects: where no control has a
 # name to read, the test says so and is reported as skipped (status 77). A
-# name that can be read and is wrong fails it. The texts the window draws
-# itself are the client area's own elements: each is a static text named
-# by its text, hidden while it does not show (Wine 8 cannot hand the
+# name that can be read and is wrong fails it. The texts and pictures the
+# window draws itself are the client area's own elements: each text a
+# static text named by its text, each picture a graphic named by its place
+# among the seven, hidden while it does not show (Wine 8 cannot hand the
 # client's object to another process, so there they go unchecked too).
 # Usage: accessible_names_test.sh PROGRAM ACCESSIBLE_NAMES EDITION_FACTS
 set -euo pipefail
@@ -31,12 +32,14 @@ if [ "$GLOSSARY" = 1 ]; then
     drawn+=("shown	Słowniczek")
     for k in 1 2 3 4 5 6 7; do drawn+=("shown	${ANSWERS[k]}"); done
 fi
+# 41: ROLE_SYSTEM_STATICTEXT, 40: ROLE_SYSTEM_GRAPHIC
+drawn=("${drawn[@]/#/41	}" "40	shown	Obrazek 1 z 7")
+for k in 2 3 4 5 6 7; do drawn+=("40	hidden	Obrazek $k z 7"); done
 if grep -q "^drawn	" <<<"$names"; then
-    for text in "${drawn[@]}"; do
-        # 41: ROLE_SYSTEM_STATICTEXT
-        grep -qxF "drawn	41	$text" <<<"$names" || { echo "FAIL: no static text '$text' in:"; echo "$names"; exit 1; }
+    for element in "${drawn[@]}"; do
+        grep -qxF "drawn	$element" <<<"$names" || { echo "FAIL: no element '$element' in:"; echo "$names"; exit 1; }
     done
-    echo "the window's texts are static texts of its client, named by their texts"
+    echo "the window's texts and pictures are elements of its client, with their names and roles"
 else
     # Wine 8's LresultFromObject passes no object to another process.
     echo "the client's own object cannot be read here: its texts are not checked"
