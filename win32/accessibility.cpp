@@ -14,6 +14,16 @@ constexpr int LivePolite = 1;
 constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
 #endif
 
+
+// A function of a library loaded at run time, as its own type.
+template <class TFunction>
+TFunction Function(HMODULE library, const char* name)
+{
+    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+} // namespace
+
 long RoleOf(TAccessibleRole role)
 {
     switch (role) {
@@ -26,16 +36,31 @@ long RoleOf(TAccessibleRole role)
     return ROLE_SYSTEM_CLIENT;
 }
 
-} // namespace
-
-TAccessibility::TAccessibility()
+void TAccessibility::Start()
 {
-    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    comStarted_ = SUCCEEDED(started);
+    if (started_)
+        return;
+    started_ = true;
+    // COM's library is loaded here rather than imported: loading it, and
+    // what it loads, took part of every start.
+    ole_ = LoadLibraryW(L"ole32.dll");
+    if (!ole_)
+        return;
+    using TInitialize = HRESULT(WINAPI*)(void*, DWORD);
+    using TCreate = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    const auto initialize = Function<TInitialize>(ole_, "CoInitializeEx");
+    const auto create = Function<TCreate>(ole_, "CoCreateInstance");
+    uninitialize_ = Function<void(WINAPI*)()>(ole_, "CoUninitialize");
+    if (!initialize || !create || !uninitialize_)
+        return;
+    comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     void* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   &services)))
-        services_ = static_cast<IAccPropServices*>(services);
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices, &services)))
+        return;
+    services_ = static_cast<IAccPropServices*>(services);
+    for (const TDescribed& control : described_)
+        Give(control);
+    GiveAnnouncer();
 }
 
 TAccessibility::~TAccessibility()
@@ -43,7 +68,9 @@ TAccessibility::~TAccessibility()
     if (services_)
         services_->Release();
     if (comStarted_)
-        CoUninitialize();
+        uninitialize_();
+    if (ole_)
+        FreeLibrary(ole_);
 }
 
 void TAccessibility::SetText(HWND control, const MSAAPROPID& property, const std::wstring& text)
@@ -53,25 +80,36 @@ void TAccessibility::SetText(HWND control, const MSAAPROPID& property, const std
     services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text.c_str());
 }
 
-void TAccessibility::Describe(HWND control, const TControlPlace& place)
+void TAccessibility::Give(const TDescribed& control)
 {
+    if (!services_ || !control.Control)
+        return;
+    const TControlPlace& place = *control.Place;
     if (!place.AccessibleName.empty()) {
         std::wstring name;
         for (char32_t c : place.AccessibleName)
             name += static_cast<wchar_t>(c); // the names are all in the Basic Multilingual Plane
-        SetText(control, PROPID_ACC_NAME, name);
+        SetText(control.Control, PROPID_ACC_NAME, name);
     }
-    if (!services_ || !control)
-        return;
-    VARIANT role;
-    VariantInit(&role);
+    VARIANT role{}; // as VariantInit leaves it, then an integer
     role.vt = VT_I4;
     role.lVal = RoleOf(place.Role);
-    services_->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
+    services_->SetHwndProp(control.Control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, role);
+    if (!control.Description.empty())
+        SetText(control.Control, PROPID_ACC_DESCRIPTION, control.Description);
+}
+
+void TAccessibility::Describe(HWND control, const TControlPlace& place)
+{
+    described_.push_back({control, &place, {}});
+    Give(described_.back());
 }
 
 void TAccessibility::SetDescription(HWND control, const std::wstring& text)
 {
+    for (TDescribed& described : described_)
+        if (described.Control == control)
+            described.Description = text;
     SetText(control, PROPID_ACC_DESCRIPTION, text);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
@@ -80,19 +118,26 @@ void TAccessibility::MakeAnnouncer(HWND parent)
 {
     announcer_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
+    GiveAnnouncer();
+}
+
+void TAccessibility::GiveAnnouncer()
+{
     if (!services_ || !announcer_)
         return;
-    VARIANT live;
-    VariantInit(&live);
+    VARIANT live{};
     live.vt = VT_I4;
     live.lVal = LivePolite;
     services_->SetHwndProp(announcer_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, live);
+    if (!announcement_.empty())
+        SetText(announcer_, PROPID_ACC_NAME, announcement_);
 }
 
 void TAccessibility::Announce(const std::wstring& text)
 {
     if (!announcer_)
         return;
+    announcement_ = text;
     SetWindowTextW(announcer_, text.c_str());
     SetText(announcer_, PROPID_ACC_NAME, text);
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcer_, OBJID_CLIENT, CHILDID_SELF);

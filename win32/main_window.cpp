@@ -17,8 +17,6 @@ namespace {
 
 constexpr wchar_t FormClass[] = L"NazwijForm";
 constexpr wchar_t ClientClass[] = L"NazwijClient";
-constexpr wchar_t TextClass[] = L"NazwijText";
-constexpr wchar_t PictureClass[] = L"NazwijPicture";
 constexpr wchar_t IndicatorClass[] = L"NazwijIndicators";
 
 // Control identifiers start above IDOK and IDCANCEL, which the dialog keys
@@ -62,6 +60,21 @@ HFONT MakeFont(TFontRole role, int dpi)
                        ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
 
+// Whether a field or a button shows its text in this role's font.
+constexpr bool TakesGdiFont(TFontRole role)
+{
+    return std::any_of(WindowLayout.begin(), WindowLayout.end(), [role](const TControlPlace& place) {
+        return (place.Kind == TControlKind::Field || place.Kind == TControlKind::Button) && place.Font == role;
+    });
+}
+
+// Whether the client draws controls of this kind itself, rather than as
+// windows: they only show an image, and take no focus and no input.
+constexpr bool Drawn(TControlKind kind)
+{
+    return kind == TControlKind::Text || kind == TControlKind::Picture;
+}
+
 TKey KeyOf(WPARAM key)
 {
     switch (key) {
@@ -103,10 +116,10 @@ T* Owner(HWND window, UINT message, LPARAM lParam)
 
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC client, WNDPROC control)
 {
-    WNDCLASSEXW classes[5]{};
-    const wchar_t* names[5] = {FormClass, ClientClass, TextClass, PictureClass, IndicatorClass};
-    const WNDPROC procs[5] = {form, client, control, control, control};
-    for (int i = 0; i < 5; ++i) {
+    WNDCLASSEXW classes[3]{};
+    const wchar_t* names[3] = {FormClass, ClientClass, IndicatorClass};
+    const WNDPROC procs[3] = {form, client, control};
+    for (int i = 0; i < 3; ++i) {
         WNDCLASSEXW& c = classes[i];
         c.cbSize = sizeof c;
         c.lpfnWndProc = procs[i];
@@ -167,12 +180,16 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     FitOuterSizeToFrame();
     MakeFonts();
     accessibility_.MakeAnnouncer(client_);
+    if (accessibility_.Announcer())
+        SetWindowSubclass(accessibility_.Announcer(), NativeProc, 0, reinterpret_cast<DWORD_PTR>(this));
     form_.Make();
     // Tab order is the order of the windows below the client, which the
     // dialog keys and screen readers follow: the tab stops go first, in
     // the layout's order.
     HWND after = HWND_TOP;
     for (TControlId id : TabOrder) {
+        if (!controls_[id])
+            continue;
         SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = controls_[id];
     }
@@ -200,6 +217,10 @@ TForm1::~TForm1()
 {
     if (window_ && IsWindow(window_))
         DestroyWindow(window_);
+    if (clientAccessible_) {
+        clientAccessible_->Detach();
+        clientAccessible_->Release();
+    }
     for (HFONT font : fonts_)
         if (font)
             DeleteObject(font);
@@ -212,10 +233,13 @@ TForm1::~TForm1()
 
 void TForm1::MakeFonts()
 {
+    // Only the fields and the buttons draw with GDI fonts: the window's own
+    // texts are images drawn from the faces' outlines.
     for (std::size_t role = 0; role < fonts_.size(); ++role) {
         if (fonts_[role])
             DeleteObject(fonts_[role]);
-        fonts_[role] = MakeFont(static_cast<TFontRole>(role), dpi_);
+        fonts_[role] = TakesGdiFont(static_cast<TFontRole>(role)) ? MakeFont(static_cast<TFontRole>(role), dpi_)
+                                                                  : nullptr;
     }
 }
 
@@ -226,6 +250,8 @@ RECT TForm1::ScaledRect(const TLayoutRect& rect) const
 
 TControlId TForm1::IdOf(HWND control) const
 {
+    if (!control)
+        return WindowLayout.size();
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     return static_cast<TControlId>(found - controls_.begin());
 }
@@ -238,57 +264,113 @@ HBRUSH TForm1::Brush(TColour colour)
     return brush;
 }
 
-HWND TForm1::MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
-                         bool owned)
+void TForm1::MakeControl(const TControlToMake& control)
 {
-    // Each control is made at its place, in its font and in its start
-    // state, so that nothing is moved, shown or painted twice before the
-    // window's first frame.
-    const std::wstring text = Wide(control.Text);
-    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + control.Id));
-    style |= WS_CHILD;
+    // A control hidden at start is made when it first shows: most of the
+    // pictures and the congratulation wait for a round, and each window
+    // made costs the first frame time.
+    texts_[control.Id] = Wide(control.Text);
+    // The texts and the pictures are no windows: the client draws them
+    // (PaintClient) and its accessible object names them.
+    if (Drawn(control.Place.Kind)) {
+        if (control.Place.Kind == TControlKind::Picture || !texts_[control.Id].empty())
+            drawn_.push_back(control.Id);
+        return;
+    }
     if (control.State.Shown)
+        CreateControl(control.Id);
+}
+
+HWND TForm1::CreateControl(TControlId id)
+{
+    // Each control is made at its place, in its font and in its present
+    // state, so that nothing is moved, shown or painted twice before it
+    // first shows.
+    const TControlPlace& place = WindowLayout[id];
+    const TControlState& state = form_.Model().State(id);
+    DWORD exStyle = 0, style = WS_CHILD;
+    const wchar_t* windowClass = nullptr;
+    bool native = true;
+    switch (place.Kind) {
+    case TControlKind::Picture:
+    case TControlKind::Text: return nullptr;
+    case TControlKind::IndicatorRow: windowClass = IndicatorClass; native = false; break;
+    case TControlKind::Field:
+        windowClass = L"EDIT";
+        exStyle = WS_EX_CLIENTEDGE;
+        style |= ES_AUTOHSCROLL | ES_LEFT;
+        break;
+    case TControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= BS_PUSHBUTTON;
+        break;
+    }
+    if (state.Shown)
         style |= WS_VISIBLE;
-    if (!control.State.Enabled)
+    if (!state.Enabled)
         style |= WS_DISABLED;
-    if (control.Place.TabStop != NoTabStop)
+    if (place.TabStop != NoTabStop)
         style |= WS_TABSTOP;
-    const RECT place = PlaceOf(control.Id);
-    const HWND made = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left, place.top,
-                                      place.right - place.left, place.bottom - place.top, client_, menu,
-                                      GetModuleHandleW(nullptr), owned ? this : nullptr);
-    controls_[control.Id] = made;
-    if (control.Place.Kind == TControlKind::Field || control.Place.Kind == TControlKind::Button)
-        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<int>(control.Place.Font)]), FALSE);
-    accessibility_.Describe(made, control.Place);
+    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + id));
+    const RECT rect = PlaceOf(id);
+    const HWND made = CreateWindowExW(exStyle, windowClass, texts_[id].c_str(), style, rect.left, rect.top,
+                                      rect.right - rect.left, rect.bottom - rect.top, client_, menu,
+                                      GetModuleHandleW(nullptr), native ? nullptr : this);
+    controls_[id] = made;
+    if (!made)
+        return nullptr;
+    if (native) {
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[static_cast<int>(place.Font)]), FALSE);
+        SetWindowSubclass(made, NativeProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    // 0 is the largest limit an EDIT control has.
+    if (place.Kind == TControlKind::Field)
+        SendMessageW(made, EM_SETLIMITTEXT, FieldLengthLimit ? static_cast<WPARAM>(*FieldLengthLimit) : 0, 0);
+    accessibility_.Describe(made, place);
     return made;
+}
+
+void TForm1::CreateLater(TControlId id)
+{
+    // Below the others in the stacking order as if it had been made at
+    // start: after the last tab stop (which go first) and after each
+    // control before it in the layout.
+    const HWND made = CreateControl(id);
+    if (!made)
+        return;
+    HWND after = nullptr;
+    for (TControlId stop : TabOrder)
+        if (controls_[stop])
+            after = controls_[stop];
+    for (TControlId before = 0; before < id; ++before)
+        if (controls_[before] && WindowLayout[before].TabStop == NoTabStop)
+            after = controls_[before];
+    SetWindowPos(made, after ? after : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::MakePicture(const TControlToMake& control)
 {
-    MakeControl(control, 0, PictureClass, 0, true);
+    MakeControl(control);
 }
 
 void TForm1::MakeText(const TControlToMake& control)
 {
-    MakeControl(control, 0, TextClass, 0, true);
+    MakeControl(control);
 }
 
 void TForm1::MakeField(const TControlToMake& control)
 {
-    const HWND field = MakeControl(control, WS_EX_CLIENTEDGE, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, false);
-    // 0 is the largest limit an EDIT control has.
-    SendMessageW(field, EM_SETLIMITTEXT, FieldLengthLimit ? static_cast<WPARAM>(*FieldLengthLimit) : 0, 0);
+    MakeControl(control);
 }
 
 void TForm1::MakeButton(const TControlToMake& control)
 {
-    MakeControl(control, 0, L"BUTTON", BS_PUSHBUTTON, false);
+    MakeControl(control);
 }
 
 void TForm1::MakeIndicatorRow(const TControlToMake& control)
 {
-    MakeControl(control, 0, IndicatorClass, 0, true);
+    MakeControl(control);
 }
 
 RECT TForm1::PlaceOf(TControlId id) const
@@ -306,6 +388,8 @@ void TForm1::PlaceControls()
 {
     for (TControlId id = 0; id < WindowLayout.size(); ++id) {
         const TControlPlace& place = WindowLayout[id];
+        if (!controls_[id])
+            continue;
         const RECT device = PlaceOf(id);
         SetWindowPos(controls_[id], nullptr, device.left, device.top, device.right - device.left,
                      device.bottom - device.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -339,6 +423,24 @@ void TForm1::PaintCircleNow(int k)
 void TForm1::Apply(const TFormChange& change, const TFormModel&)
 {
     using namespace form_change;
+    // A control not made yet shows nothing, and takes its state from the
+    // model when it is made: only showing it makes it.
+    const bool made = std::visit([this](const auto& item) {
+        if constexpr (requires { item.Control; })
+            return controls_[item.Control] != nullptr;
+        else
+            return true;
+    }, change);
+    if (const auto* shown = std::get_if<form_change::SetShown>(&change);
+        shown && Drawn(WindowLayout[shown->Control].Kind)) {
+        ShowDrawn(shown->Control);
+        return;
+    }
+    if (!made) {
+        if (const auto* shown = std::get_if<form_change::SetShown>(&change); shown && shown->Shown)
+            CreateLater(shown->Control);
+        return;
+    }
     std::visit(Overloaded{
                    [this](const SetShown& item) {
                        ShowWindow(controls_[item.Control], item.Shown ? SW_SHOWNA : SW_HIDE);
@@ -427,23 +529,63 @@ void TForm1::FormPaint(HWND row)
     EndPaint(row, &paint);
 }
 
-void TForm1::PaintText(HWND text)
+void TForm1::ShowDrawn(TControlId id)
 {
-    // The text as the form draws it, where the Linux window draws it: GDI's
-    // own text drawing would hint every letter and round its place.
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(text, &paint);
-    ShowImage(dc, 0, 0,
-              TextImage(WindowLayout[IdOf(text)], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
-    EndPaint(text, &paint);
+    const RECT place = PlaceOf(id);
+    InvalidateRect(client_, &place, FALSE);
+    const auto found = std::find(drawn_.begin(), drawn_.end(), id);
+    if (found != drawn_.end())
+        NotifyWinEvent(form_.Model().State(id).Shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, client_, OBJID_CLIENT,
+                       static_cast<LONG>(found - drawn_.begin()) + 1);
 }
 
-void TForm1::PaintPicture(HWND box)
+void TForm1::PaintClient()
 {
+    // The face, then each picture and text that shows as the form draws
+    // it, where the Linux window draws it (GDI's own text drawing would hint
+    // every letter and round its place), in the layout's order, later ones
+    // above.
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(box, &paint);
-    ShowImage(dc, 0, 0, form_.Image(IdOf(box), dpi_, TPixelOrder::BlueGreenRedAlpha));
-    EndPaint(box, &paint);
+    HDC dc = BeginPaint(client_, &paint);
+    FillRect(dc, &paint.rcPaint, faceBrush_);
+    for (TControlId id : drawn_) {
+        const RECT place = PlaceOf(id);
+        RECT overlap{};
+        if (!form_.Model().State(id).Shown || !IntersectRect(&overlap, &place, &paint.rcPaint))
+            continue;
+        ShowImage(dc, place.left, place.top,
+                  WindowLayout[id].Kind == TControlKind::Picture
+                      ? form_.Image(id, dpi_, TPixelOrder::BlueGreenRedAlpha)
+                      : TextImage(WindowLayout[id], edition_, dpi_, TPixelOrder::BlueGreenRedAlpha, outlines_));
+    }
+    EndPaint(client_, &paint);
+}
+
+int TForm1::DrawnCount() const
+{
+    return static_cast<int>(drawn_.size());
+}
+
+std::wstring TForm1::DrawnName(int index) const
+{
+    const TControlId id = drawn_.at(static_cast<std::size_t>(index));
+    const std::u32string_view name = WindowLayout[id].AccessibleName;
+    return name.empty() ? texts_[id] : Wide(name);
+}
+
+long TForm1::DrawnRole(int index) const
+{
+    return RoleOf(WindowLayout[drawn_.at(static_cast<std::size_t>(index))].Role);
+}
+
+bool TForm1::DrawnShown(int index) const
+{
+    return form_.Model().State(drawn_.at(static_cast<std::size_t>(index))).Shown;
+}
+
+RECT TForm1::DrawnRect(int index) const
+{
+    return PlaceOf(drawn_.at(static_cast<std::size_t>(index)));
 }
 
 LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -489,6 +631,7 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_GETOBJECT: accessibility_.Start(); break;
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -505,13 +648,18 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(client_, &paint);
-        FillRect(dc, &paint.rcPaint, faceBrush_);
-        EndPaint(client_, &paint);
-        return 0;
-    }
+    case WM_GETOBJECT:
+        accessibility_.Start();
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (!clientAccessible_)
+                clientAccessible_ = TClientAccessible::Create(client_, *this);
+            // Wine 8 passes no object to another process (its
+            // LresultFromObject fails): the standard object answers then.
+            if (const LRESULT answer = clientAccessible_ ? clientAccessible_->Answer(wParam) : 0; answer > 0)
+                return answer;
+        }
+        break;
+    case WM_PAINT: PaintClient(); return 0;
     case WM_COMMAND:
         // The form knows which controls act; a number outside the table is
         // none of them.
@@ -536,6 +684,60 @@ LRESULT TForm1::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(client_, message, wParam, lParam);
 }
 
+LRESULT CALLBACK TForm1::NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR owner)
+{
+    TForm1* form = reinterpret_cast<TForm1*>(owner);
+    switch (message) {
+    case WM_GETOBJECT: form->accessibility_.Start(); break;
+    case WM_PAINT:
+        if (!IsWindowEnabled(window) && form->IdOf(window) < WindowLayout.size() &&
+            WindowLayout[form->IdOf(window)].Kind == TControlKind::Field) {
+            form->PaintClosedField(window);
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(window, NativeProc, 0); break;
+    default: break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void TForm1::PaintClosedField(HWND field)
+{
+    // A closed field stays a disabled EDIT, so that Windows itself keeps
+    // the focus, the keyboard, the mouse and pasting out of it and tells a
+    // screen reader it is unavailable; a read-only EDIT would take the
+    // focus on a click and need each of those refused by hand. But a
+    // disabled EDIT paints its text in the system's grey, whatever ink
+    // WM_CTLCOLORSTATIC gives it, which all but vanishes on silver; so its
+    // text is drawn here, in the field's font, where the EDIT itself puts
+    // its letters (its formatting rectangle and the place of its first
+    // visible character), in the core's ink on the field's colour.
+    const TControlId id = IdOf(field);
+    const TFormModel& model = form_.Model();
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(field, &paint);
+    RECT client{};
+    GetClientRect(field, &client);
+    FillRect(dc, &client, Brush(model.State(id).FieldColour));
+    const std::wstring text = WindowText(field);
+    // For a field of one line, the first character that shows.
+    const auto first = static_cast<std::size_t>(SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
+    if (first < text.size()) {
+        RECT format{};
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const LRESULT at = SendMessageW(field, EM_POSFROMCHAR, first, 0);
+        const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        SetTextColor(dc, ColourRef(model.FieldInk(id)));
+        SetBkMode(dc, TRANSPARENT);
+        ExtTextOutW(dc, static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)), ETO_CLIPPED, &format,
+                    text.c_str() + first, static_cast<UINT>(text.size() - first), nullptr);
+        SelectObject(dc, font);
+    }
+    EndPaint(field, &paint);
+}
+
 LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     TForm1* form = Owner<TForm1>(window, message, lParam);
@@ -548,15 +750,17 @@ LRESULT CALLBACK TForm1::ControlProc(HWND window, UINT message, WPARAM wParam, L
         if (id >= WindowLayout.size())
             break;
         switch (WindowLayout[id].Kind) {
-        case TControlKind::Text: form->PaintText(window); return 0;
-        case TControlKind::Picture: form->PaintPicture(window); return 0;
         case TControlKind::IndicatorRow: form->FormPaint(window); return 0;
         default: break;
         }
         break;
     }
-    // Texts, pictures and the row take no mouse: a click goes to the window.
+    // The row takes no mouse: a click goes to the window.
     case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_GETOBJECT:
+        if (form)
+            form->accessibility_.Start();
+        break;
     default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -1,11 +1,12 @@
 // The one window of the exercise, on Windows' own controls: EDIT fields and
-// BUTTONs, static texts and picture boxes of its own, and the indicator row
-// drawn on the window. Like the Qt window, it makes its controls from the
+// BUTTONs, the indicator row of its own, and the pictures and static texts
+// drawn by the client area itself. Like the Qt window, it makes its controls from the
 // controls the form asks for, mirrors the form model into them, reports
 // keys, clicks and closing to the form, and decides nothing itself.
 #pragma once
 
 #include "accessibility.h"
+#include "client_accessible.h"
 #include "geometry.h"
 #include "glyph_outlines.h"
 #include "layout.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nazwij::win32 {
@@ -24,7 +26,7 @@ namespace nazwij::win32 {
 // alone; false when Windows refuses them.
 bool LoadBuiltInFonts();
 
-class TForm1 : private TWindowLayer {
+class TForm1 : private TWindowLayer, private TDrawnElements {
 public:
     // Makes the window, hidden, with the seven pictures already read.
     static std::unique_ptr<TForm1> Create(const TEdition& edition, std::vector<TMetafile> pictures);
@@ -47,13 +49,20 @@ private:
 
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // The window procedure of the texts, the picture boxes and the row.
+    // Over the EDITs, the BUTTONs and the announcer: the accessibility
+    // services' start when a screen reader first asks, and a closed field's
+    // painting.
+    static LRESULT CALLBACK NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR owner);
+    // The window procedure of the row.
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void PaintText(HWND text);
-    void PaintPicture(HWND box);
+    void PaintClosedField(HWND field);
+    void PaintClient();
+    // A drawn text or picture shows or hides.
+    void ShowDrawn(TControlId id);
     void FormPaint(HWND row);
 
     // The layer's side of the form: making the controls, carrying out each
@@ -66,8 +75,17 @@ private:
     void Apply(const TFormChange& change, const TFormModel& model) override;
     TText FieldText(TControlId field) const override;
 
-    HWND MakeControl(const TControlToMake& control, DWORD exStyle, const wchar_t* windowClass, DWORD style,
-                     bool owned);
+    // The texts and pictures the client draws, to its accessible object.
+    int DrawnCount() const override;
+    std::wstring DrawnName(int index) const override;
+    long DrawnRole(int index) const override;
+    bool DrawnShown(int index) const override;
+    RECT DrawnRect(int index) const override;
+
+    void MakeControl(const TControlToMake& control);
+    HWND CreateControl(TControlId id);
+    // Makes a control hidden at start as it first shows.
+    void CreateLater(TControlId id);
     // Where a control lies in the client, in device pixels.
     RECT PlaceOf(TControlId id) const;
     // Moves every control to its place at the window's resolution, after a
@@ -91,7 +109,13 @@ private:
     TForm form_;
     HWND window_ = nullptr;
     HWND client_ = nullptr;
+    // Null for a control hidden at start until it first shows.
     std::array<HWND, WindowLayout.size()> controls_{};
+    std::array<std::wstring, WindowLayout.size()> texts_{};
+    // The pictures and the texts with something to show, in the layout's
+    // order.
+    std::vector<TControlId> drawn_;
+    TClientAccessible* clientAccessible_ = nullptr;
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
     // The faces' outlines, from which the form draws the window's own texts.

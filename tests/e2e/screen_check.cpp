@@ -6,8 +6,9 @@
 //       inside its own rectangle, and nothing is drawn outside the controls
 //   screen_check compare KEY STATE REFERENCE SHOT
 //       both shots pass the places check at 96 per inch; their circles and
-//       fields have the same fill; the texts compare as below; the pictures
-//       differ by at most a mean of 3 of 255 per channel
+//       fields have the same fill; a closed field shows text in both or in
+//       neither, its letters in the closed fields' ink; the texts compare as
+//       below; the pictures differ by at most a mean of 3 of 255 per channel
 //   screen_check texts KEY STATE DPI REFERENCE SHOT
 //       each text that shows in STATE (start, mistakes or perfect), in its
 //       control's rectangle at DPI pixels per inch, differs from the
@@ -24,6 +25,7 @@
 #include "geometry.h"
 #include "layout.h"
 #include "text_places.h"
+#include "window_colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +64,11 @@ constexpr double LetterEdgeTolerance = 1.0;
 // faint fringe of an antialiased edge that blends to within this of the
 // background is not part of what a control draws.
 constexpr int FaceTolerance = 6;
+
+// How far, per channel, the darkest pixel of a field's letters may lie from
+// its ink: a stem of the fields' size covers whole pixels on either
+// platform, whatever antialiasing blends its edges.
+constexpr int FieldInkTolerance = 24;
 
 int failures = 0;
 
@@ -381,6 +389,58 @@ void CompareTexts(const TEdition& edition, const std::string& state, const QImag
     }
 }
 
+// The darkest pixel of a field's text area, inside its sunken edge, and
+// whether any pixel there stands out from the fill at all.
+struct TFieldInk {
+    QRgb Darkest;
+    bool Shown;
+};
+
+TFieldInk FieldInkOf(const QImage& shot, const QRect& field, QRgb fill)
+{
+    const QRect inside = field.adjusted(3, 3, -3, -3).intersected(shot.rect());
+    TFieldInk ink{fill, false};
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (qGray(pixel) < qGray(ink.Darkest))
+                ink.Darkest = pixel;
+        }
+    ink.Shown = std::abs(qGray(ink.Darkest) - qGray(fill)) > FieldInkTolerance;
+    return ink;
+}
+
+// A closed field's letters are in the closed fields' ink, as dark as the
+// core gives them, where a toolkit's own grey for disabled text would make
+// them faint; the darkest pixel of a letter's stem takes the ink itself.
+// (An open field's text may be selected, in the toolkit's own colours.)
+void CompareClosedFieldInk(int k, const QRect& field, const QImage& reference, const QImage& shot)
+{
+    const QRgb fill = reference.pixel(field.bottomRight() - QPoint(3, 3));
+    if (fill != RgbValue(FieldColourOf(TFieldState::Closed)))
+        return;
+    const TFieldInk there = FieldInkOf(reference, field, fill);
+    const TFieldInk here = FieldInkOf(shot, field, fill);
+    const std::string name = "closed field " + std::to_string(k);
+    if (there.Shown != here.Shown) {
+        Fail(name + (there.Shown ? " shows no text, where the reference shows some"
+                                 : " shows text, where the reference shows none"));
+        return;
+    }
+    if (!there.Shown)
+        return;
+    const QRgb ink = qRgb(ClosedFieldText.Red, ClosedFieldText.Green, ClosedFieldText.Blue);
+    for (const auto& [which, found] : {std::pair{"reference", there.Darkest}, std::pair{"shot", here.Darkest}}) {
+        std::printf("%s in the %s: letters as dark as %s (ink %s)\n", name.c_str(), which, Text(found).c_str(),
+                    Text(ink).c_str());
+        if (std::abs(qRed(found) - qRed(ink)) > FieldInkTolerance ||
+            std::abs(qGreen(found) - qGreen(ink)) > FieldInkTolerance ||
+            std::abs(qBlue(found) - qBlue(ink)) > FieldInkTolerance)
+            Fail(name + "'s letters in the " + which + " are at most as dark as " + Text(found) + ", not " +
+                 Text(ink) + ", the closed fields' ink");
+    }
+}
+
 void Compare(const TEdition& edition, const std::string& state, const QImage& reference, const QImage& shot)
 {
     const TScale scale(LayoutPixelsPerInch);
@@ -399,6 +459,8 @@ void Compare(const TEdition& edition, const std::string& state, const QImage& re
         if (reference.pixel(inside) != shot.pixel(inside))
             Fail("field " + std::to_string(k) + " is filled " + Text(shot.pixel(inside)) + ", not " +
                  Text(reference.pixel(inside)));
+        else
+            CompareClosedFieldInk(k, field, reference, shot);
     }
 
     CompareTexts(edition, state, reference, shot, scale);

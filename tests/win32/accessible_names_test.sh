@@ -6,7 +6,11 @@
 # IAccPropServices::SetHwndPropStr, and Wine 8 implements neither that nor
 # the names of its own buttons' accessible objects: where no control has a
 # name to read, the test says so and is reported as skipped (status 77). A
-# name that can be read and is wrong fails it.
+# name that can be read and is wrong fails it. The texts and pictures the
+# window draws itself are the client area's own elements: each text a
+# static text named by its text, each picture a graphic named by its place
+# among the seven, hidden while it does not show (Wine 8 cannot hand the
+# client's object to another process, so there they go unchecked too).
 # Usage: accessible_names_test.sh PROGRAM ACCESSIBLE_NAMES EDITION_FACTS
 set -euo pipefail
 program=$1
@@ -22,6 +26,24 @@ expect_exit_status 0
 
 [ "$(grep -ci "^edit	" <<<"$names" || true)" -eq 7 ] || { echo "FAIL: not seven fields in:"; echo "$names"; exit 1; }
 [ "$(grep -ci "^button	" <<<"$names" || true)" -eq 4 ] || { echo "FAIL: not four buttons in:"; echo "$names"; exit 1; }
+load_facts owady
+drawn=("shown	Program: zespół Nazwij" "shown	Pomysł: szkolne zgadywanki" "hidden	Doskonale !!!")
+if [ "$GLOSSARY" = 1 ]; then
+    drawn+=("shown	Słowniczek")
+    for k in 1 2 3 4 5 6 7; do drawn+=("shown	${ANSWERS[k]}"); done
+fi
+# 41: ROLE_SYSTEM_STATICTEXT, 40: ROLE_SYSTEM_GRAPHIC
+drawn=("${drawn[@]/#/41	}" "40	shown	Obrazek 1 z 7")
+for k in 2 3 4 5 6 7; do drawn+=("40	hidden	Obrazek $k z 7"); done
+if grep -q "^drawn	" <<<"$names"; then
+    for element in "${drawn[@]}"; do
+        grep -qxF "drawn	$element" <<<"$names" || { echo "FAIL: no element '$element' in:"; echo "$names"; exit 1; }
+    done
+    echo "the window's texts and pictures are elements of its client, with their names and roles"
+else
+    # Wine 8's LresultFromObject passes no object to another process.
+    echo "the client's own object cannot be read here: its texts are not checked"
+fi
 if ! grep -viq "	(none)$" <<<"$names"; then
     echo "SKIP: no control's accessible name can be read here (this Wine gives none); the names are set, not shown"
     exit 77
