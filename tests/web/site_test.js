@@ -4,7 +4,8 @@
 //   fits            at ratios 1, 2, 3 and in 740x360 and 1920x1080: the
 //                   window and the letter row whole, no scroll bar, each
 //                   canvas as many pixels as it covers; a resize keeps what
-//                   was typed, the picture on show and the marks
+//                   was typed, the picture on show and the marks, and a
+//                   picture shown after it is drawn at the new size
 //   accessibility   every control's name and role from the layout in the
 //                   accessibility tree, the live region's words after a
 //                   check and after Clear, the focus kept on Sprawdz; axe
@@ -119,7 +120,7 @@ const checks = {
                 await roundOfTwo(page);
                 const before = await state(page);
                 await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 2 });
-                await page.waitForFunction(() => document.querySelector("#Image1").width > 300);
+                await page.waitForFunction(() => document.querySelector("canvas[role=img]:not([hidden])").width > 300);
                 const after = await state(page);
                 check(JSON.stringify(before) === JSON.stringify(after),
                       `a resize changed the window: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
@@ -133,6 +134,18 @@ const checks = {
                 check(texts.length > 0, "no text canvas after the resize");
                 for (const [id, dw] of texts)
                     check(Math.abs(dw) < 0.5, `after the resize ${id}'s canvas is ${dw} pixels off its size`);
+                // A picture hidden through the resize is drawn, at the new
+                // device pixels, when it shows.
+                await page.click("#ButtonNastepny");
+                const picture = await page.evaluate(() => {
+                    const box = document.querySelector("canvas[role=img]:not([hidden])");
+                    const data = box.getContext("2d").getImageData(0, 0, box.width, box.height).data;
+                    return { id: box.id, dw: box.width - box.getBoundingClientRect().width * devicePixelRatio,
+                             inked: data.some((value, at) => at % 4 === 3 && value > 0) };
+                });
+                check(picture.id === "Image3", `after two Next ${picture.id} shows`);
+                check(Math.abs(picture.dw) < 0.5 && picture.inked,
+                      `${picture.id}, shown after the resize, is ${picture.dw} pixels off its size or blank`);
             }
             await context.close();
         }
