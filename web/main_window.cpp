@@ -373,6 +373,10 @@ void TForm1::Draw(TControlId control)
     const TControlKind kind = WindowLayout[control].Kind;
     if (kind != TControlKind::Picture && kind != TControlKind::IndicatorRow && kind != TControlKind::Text)
         return;
+    // One picture shows at a time: a hidden one is drawn when it shows, at
+    // the resolution then in force, which spares the start six of seven.
+    if (kind == TControlKind::Picture && controls_[control]["hidden"].as<bool>())
+        return;
     Place(control);
     const TWindowImage image =
         kind == TControlKind::Text
@@ -400,7 +404,12 @@ void TForm1::Apply(const TFormChange& change, const TFormModel& model)
 {
     using namespace form_change;
     std::visit(Overloaded{
-                   [this](const SetShown& item) { controls_.at(item.Control).set("hidden", !item.Shown); },
+                   [this](const SetShown& item) {
+                       controls_.at(item.Control).set("hidden", !item.Shown);
+                       // A picture is drawn when it shows (Draw).
+                       if (item.Shown && WindowLayout[item.Control].Kind == TControlKind::Picture)
+                           Draw(item.Control);
+                   },
                    [this](const SetEnabled& item) {
                        controls_.at(item.Control).set("disabled", !item.Enabled);
                        if (WindowLayout[item.Control].Kind == TControlKind::Field)

@@ -2,7 +2,8 @@
 """Writes the site: the static files of web/site, the program (its .js and
 .wasm), each edition's seven pictures as one file (pictures/<key>.bin, as
 form/pictures.h reads it), the start-up glue with the editions' keys, the two faces subset to the letters the texts and Polish need as
-WOFF2, each edition's icon, the licences, and the service worker with the
+WOFF2, each edition's icon, the site's icons as PNG for the manifest, the
+licences, and the service worker with the
 list of every file and a cache name that changes with their contents. The
 same inputs give the same bytes."""
 import argparse
@@ -12,6 +13,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 from fontTools import subset
 
@@ -57,6 +59,40 @@ def subset_face(face, letters, target):
     subset.save_font(font, target, options)
 
 
+# The manifest's PNG icons: (file, side, the figure's share of the side, the
+# background). A maskable icon is cut to any shape inside the circle of 80 %
+# of its side: its figure, a box of 55 % of the side whatever its aspect,
+# stays inside that circle (its diagonal at most 78 %), on a filled square.
+PNG_ICONS = [
+    ("site-192.png", 192, 1.0, None),
+    ("site-512.png", 512, 1.0, None),
+    ("site-maskable-512.png", 512, 0.55, "#ffffff"),
+]
+
+
+def png_icons(render, convert, picture, folder, work):
+    """Draws the site's icon picture with the build machine's metafile
+    player, large enough for the largest icon, and writes each PNG icon,
+    centred, without the chunks that hold a time, so that two builds give
+    the same bytes. The service worker keeps them on the first visit, so
+    their bytes count there."""
+    drawn = os.path.join(work, "site-icon.png")
+    subprocess.run([render, "--scale", "4", picture, drawn], check=True, stdout=subprocess.DEVNULL,
+                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    for name, side, share, background in PNG_ICONS:
+        box = round(side * share)
+        # A filled icon is opaque through its figure too.
+        fill = ["-alpha", "remove", "-alpha", "off"] if background else []
+        subprocess.run([convert, drawn, "-background", background or "none", "-gravity", "center",
+                        "-resize", f"{box}x{box}", "-extent", f"{side}x{side}", *fill,
+                        # A palette of 256 colours is a third of the bytes, and differs from
+                        # the full colours by a mean of 0.2 %; each is stored as small as zlib
+                        # and PNG's filters make it.
+                        "-colors", "256", "-quality", "95", "-strip",
+                        "-define", "png:exclude-chunks=date,time", os.path.join(folder, name)], check=True)
+    os.remove(drawn)
+
+
 def faces_licence(faces, copyright_dir):
     chosen = None
     for face in faces:
@@ -86,6 +122,9 @@ def main():
     parser.add_argument("--make-icon", required=True)
     parser.add_argument("--cmake", required=True)
     parser.add_argument("--icon", action="append", required=True, help="KEY=SVG")
+    parser.add_argument("--site-icon", required=True, help="the metafile the PNG icons are drawn from")
+    parser.add_argument("--render", required=True, help="the build machine's wmf-render")
+    parser.add_argument("--convert", required=True, help="ImageMagick's convert")
     parser.add_argument("--pictures", action="append", required=True, help="KEY=DIR of 1.wmf .. 7.wmf")
     parser.add_argument("--texts", action="append", required=True)
     arguments = parser.parse_args()
@@ -125,6 +164,8 @@ def main():
         key, source = pair.split("=", 1)
         subprocess.run([arguments.cmake, f"-DSOURCE={source}", f"-DTARGET={os.path.join(out, 'icons', key + '.svg')}",
                         "-P", arguments.make_icon], check=True)
+    with tempfile.TemporaryDirectory() as work:
+        png_icons(arguments.render, arguments.convert, arguments.site_icon, os.path.join(out, "icons"), work)
 
     with open(os.path.join(out, "FONTS-LICENSE.txt"), "w", encoding="utf-8") as licence:
         licence.write(faces_licence(arguments.face, arguments.copyright))

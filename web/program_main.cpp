@@ -13,7 +13,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,8 +88,12 @@ void ShowEdition(val file)
 {
     val page = Document().call<val>("getElementById", val("page"));
     std::vector<std::uint8_t> bytes;
-    if (file.instanceof(val::global("Uint8Array")))
-        bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
+    if (file.instanceof(val::global("Uint8Array"))) {
+        // One copy into the program's memory: a byte at a time through
+        // embind took a tenth of the start-up.
+        bytes.resize(file["length"].as<std::size_t>());
+        val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<void>("set", file);
+    }
     TReadPictures read = ReadPictures(PictureFileSource(std::move(bytes)));
     if (read.Fault) {
         // No window at all: the message alone, as the desktop programs show it.

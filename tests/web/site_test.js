@@ -4,7 +4,8 @@
 //   fits            at ratios 1, 2, 3 and in 740x360 and 1920x1080: the
 //                   window and the letter row whole, no scroll bar, each
 //                   canvas as many pixels as it covers; a resize keeps what
-//                   was typed, the picture on show and the marks
+//                   was typed, the picture on show and the marks, and a
+//                   picture shown after it is drawn at the new size
 //   accessibility   every control's name and role from the layout in the
 //                   accessibility tree, the live region's words after a
 //                   check and after Clear, the focus kept on Sprawdz; axe
@@ -17,6 +18,10 @@
 //   bad_input       an unknown edition shows the index; a paste of 100,000
 //                   letters is marked wrong at once; clicks before the
 //                   program has loaded break nothing
+//   icons           each PNG icon of the manifest is a PNG of its stated
+//                   size, kept by the service worker; a maskable one is
+//                   opaque, and one colour outside the circle of 80 % of
+//                   its side that any mask keeps
 //   bad_pictures    an edition whose pictures file is missing, cut short,
 //                   refused by the metafile reader or not to be had shows
 //                   the desktop programs' failure message and no window,
@@ -115,7 +120,7 @@ const checks = {
                 await roundOfTwo(page);
                 const before = await state(page);
                 await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 2 });
-                await page.waitForFunction(() => document.querySelector("#Image1").width > 300);
+                await page.waitForFunction(() => document.querySelector("canvas[role=img]:not([hidden])").width > 300);
                 const after = await state(page);
                 check(JSON.stringify(before) === JSON.stringify(after),
                       `a resize changed the window: ${JSON.stringify(before)} -> ${JSON.stringify(after)}`);
@@ -129,6 +134,18 @@ const checks = {
                 check(texts.length > 0, "no text canvas after the resize");
                 for (const [id, dw] of texts)
                     check(Math.abs(dw) < 0.5, `after the resize ${id}'s canvas is ${dw} pixels off its size`);
+                // A picture hidden through the resize is drawn, at the new
+                // device pixels, when it shows.
+                await page.click("#ButtonNastepny");
+                const picture = await page.evaluate(() => {
+                    const box = document.querySelector("canvas[role=img]:not([hidden])");
+                    const data = box.getContext("2d").getImageData(0, 0, box.width, box.height).data;
+                    return { id: box.id, dw: box.width - box.getBoundingClientRect().width * devicePixelRatio,
+                             inked: data.some((value, at) => at % 4 === 3 && value > 0) };
+                });
+                check(picture.id === "Image3", `after two Next ${picture.id} shows`);
+                check(Math.abs(picture.dw) < 0.5 && picture.inked,
+                      `${picture.id}, shown after the resize, is ${picture.dw} pixels off its size or blank`);
             }
             await context.close();
         }
@@ -260,6 +277,57 @@ const checks = {
         check(held.record.problems.length === 0, `problems: ${held.record.problems.join(" | ")}`);
         await held.context.close();
     },
+};
+
+checks.icons = async () => {
+    const { context, page, record } = await open();
+    await page.goto(`${base}/`, { waitUntil: "load" });
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const icons = await page.evaluate(async () => {
+        const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+        const kept = await caches.open((await caches.keys())[0]);
+        return Promise.all(manifest.icons.filter((icon) => icon.type === "image/png").map(async (icon) => {
+            const address = new URL(icon.src, location.href).href;
+            const bytes = new Uint8Array(await (await fetch(address)).arrayBuffer());
+            const picture = new Image();
+            picture.src = address;
+            await picture.decode();
+            const canvas = document.createElement("canvas");
+            canvas.width = picture.naturalWidth;
+            canvas.height = picture.naturalHeight;
+            const drawing = canvas.getContext("2d");
+            drawing.drawImage(picture, 0, 0);
+            const { data } = drawing.getImageData(0, 0, canvas.width, canvas.height);
+            // Outside the circle a mask keeps: the colours met, and the least opacity.
+            const outside = new Set();
+            let opacity = 255;
+            const middle = canvas.width / 2;
+            for (let y = 0; y < canvas.height; y++)
+                for (let x = 0; x < canvas.width; x++) {
+                    const at = 4 * (y * canvas.width + x);
+                    opacity = Math.min(opacity, data[at + 3]);
+                    if (Math.hypot(x + 0.5 - middle, y + 0.5 - middle) > 0.4 * canvas.width)
+                        outside.add(data.slice(at, at + 4).join(","));
+                }
+            return { src: icon.src, sizes: icon.sizes, purpose: icon.purpose ?? "any",
+                     signature: [...bytes.subarray(0, 8)].join(","), size: `${picture.naturalWidth}x${picture.naturalHeight}`,
+                     kept: !!(await kept.match(address)), outside: [...outside], opacity };
+        }));
+    });
+    const sizes = icons.map((icon) => icon.sizes).sort();
+    check(sizes.includes("192x192") && sizes.includes("512x512"), `the manifest's PNG icons are ${sizes.join(" ")}`);
+    for (const icon of icons) {
+        check(icon.signature === "137,80,78,71,13,10,26,10", `${icon.src} is no PNG`);
+        check(icon.size === icon.sizes, `${icon.src} is ${icon.size}, the manifest says ${icon.sizes}`);
+        check(icon.kept, `${icon.src} is not kept by the service worker`);
+        if (icon.purpose.split(" ").includes("maskable")) {
+            check(icon.opacity === 255, `${icon.src}, maskable, is transparent in places`);
+            check(icon.outside.length === 1, `${icon.src}, maskable, has ${icon.outside.length} colours outside its safe zone`);
+        }
+    }
+    check(icons.some((icon) => icon.purpose.split(" ").includes("maskable")), "no maskable PNG icon");
+    check(record.problems.length === 0, `problems: ${record.problems.join(" | ")}`);
+    await context.close();
 };
 
 checks.bad_pictures = async () => {
