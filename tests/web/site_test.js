@@ -23,7 +23,8 @@
 //                   opaque, and one colour outside the circle of 80 % of
 //                   its side that any mask keeps
 //   bad_pictures    an edition whose pictures file is missing, cut short,
-//                   refused by the metafile reader or not to be had shows
+//                   longer than seven pictures can be, refused by the
+//                   metafile reader or not to be had shows
 //                   the desktop programs' failure message and no window,
 //                   with no error in the page's script
 "use strict";
@@ -333,6 +334,8 @@ checks.icons = async () => {
 checks.bad_pictures = async () => {
     const good = await (await fetch(`${base}/pictures/owady.bin`)).arrayBuffer().then((b) => Buffer.from(b));
     check(good.length > 1000, "no pictures file for owady");
+    const longest = 7 * (4 + 1024 * 1024);
+    const overLongest = "a byte over the longest";
     const key = Buffer.from(good);
     key[4] ^= 0x01; // the low byte of picture 1's first word: its placeable key
     const answers = {
@@ -341,6 +344,10 @@ checks.bad_pictures = async () => {
                                                     body: good.subarray(0, good.length - 1) }),
         "a byte more": (request) => request.respond({ status: 200, contentType: "application/octet-stream",
                                                       body: Buffer.concat([good, Buffer.from([0])]) }),
+        // Seven pictures of the reader's longest metafile, each with its four
+        // length bytes, and one byte: refused before it is copied in.
+        [overLongest]: (request) => request.respond({ status: 200, contentType: "application/octet-stream",
+                                                      body: Buffer.concat([good, Buffer.alloc(longest + 1 - good.length)]) }),
         "a wrong key": (request) => request.respond({ status: 200, contentType: "application/octet-stream", body: key }),
         "no network": (request) => request.abort("internetdisconnected"),
     };
@@ -356,6 +363,11 @@ checks.bad_pictures = async () => {
         const shown = await page.evaluate(() => [document.querySelector("[role=alert]").textContent,
                                                  !!document.querySelector("#client")]);
         check(shown[0] === "Metafile is not valid" && !shown[1], `${name}: the page shows ${shown}`);
+        if (name === overLongest) {
+            // Memory smaller than the file: it was never copied in.
+            const memory = await page.evaluate(() => self.wasmMemory?.buffer.byteLength ?? self.HEAP8?.buffer.byteLength);
+            check(memory > 0 && memory < longest, `${name}: the program's memory grew to ${memory} bytes`);
+        }
         check(errors.length === 0, `${name}: ${errors.join(" | ")}`);
         if (name === "missing")
             check(record.requests.some((url) => url.endsWith("/pictures/owady.bin")), "the pictures were not asked for");
