@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the site: the static files of web/site, the program (its .js and
 .wasm), each edition's seven pictures as one file (pictures/<key>.bin, as
-form/pictures.h reads it), the start-up glue with the editions' keys, the two faces subset to the letters the texts and Polish need as
-WOFF2, each edition's icon, the site's icons as PNG for the manifest, the
-licences, and the service worker with the
-list of every file and a cache name that changes with their contents. The
-same inputs give the same bytes."""
+form/pictures.h reads it), the start-up glue with the editions' keys, the
+regular face subset to the letters the texts and Polish need and the bold
+face to the letters of the index's heading, as WOFF2, each edition's icon,
+the site's icons as PNG for the manifest, the licences, and the service
+worker with the list of every file and a cache name that changes with their
+contents. The same inputs give the same bytes."""
 import argparse
 import hashlib
 import os
@@ -19,8 +20,9 @@ from fontTools import subset
 
 POLISH = "ĄąĆćĘęŁłŃńÓóŚśŹźŻż"
 # Besides the texts: every printable ASCII letter, which a learner may type
-# too, Latin-1's and the typographic quotes and dashes.
-EXTRA = "".join(chr(c) for c in range(0x20, 0x7F)) + "".join(chr(c) for c in range(0xA0, 0x100)) + "–—‘’‚“”„…"
+# too, and the typographic quotes and dashes. The answers are Polish: any
+# other letter typed is drawn in the browser's own face, and is wrong.
+EXTRA = "".join(chr(c) for c in range(0x20, 0x7F)) + "–—‘’‚“”„…"
 
 
 def packed_picture(data):
@@ -42,6 +44,18 @@ def letters_of(paths):
     return "".join(sorted(found))
 
 
+def index_heading(paths):
+    """The index's heading, the one text the page shows in the bold face:
+    the window draws its bold texts from the outlines built into the
+    program."""
+    for path in paths:
+        with open(path, encoding="utf-8") as source:
+            found = re.search(r'EditionsIndexTitle = U"([^"\\]*)"', source.read())
+        if found:
+            return found.group(1)
+    sys.exit("no EditionsIndexTitle in the texts")
+
+
 def subset_face(face, letters, target):
     options = subset.Options()
     options.flavor = "woff2"
@@ -59,18 +73,14 @@ def subset_face(face, letters, target):
     subset.save_font(font, target, options)
 
 
-# The manifest's PNG icons: (file, side, the figure's share of the side, the
-# background). A maskable icon is cut to any shape inside the circle of 80 %
-# of its side: its figure, a box of 55 % of the side whatever its aspect,
-# stays inside that circle (its diagonal at most 78 %), on a filled square.
+# The manifest's PNG icons: (file, side).
 PNG_ICONS = [
-    ("site-192.png", 192, 1.0, None),
-    ("site-512.png", 512, 1.0, None),
-    ("site-maskable-512.png", 512, 0.55, "#ffffff"),
+    ("site-192.png", 192),
+    ("site-512.png", 512),
 ]
 
 
-def png_icons(render, convert, picture, folder, work):
+def png_icons(render, convert, zopflipng, picture, folder, work):
     """Draws the site's icon picture with the build machine's metafile
     player, large enough for the largest icon, and writes each PNG icon,
     centred, without the chunks that hold a time, so that two builds give
@@ -79,18 +89,33 @@ def png_icons(render, convert, picture, folder, work):
     drawn = os.path.join(work, "site-icon.png")
     subprocess.run([render, "--scale", "4", picture, drawn], check=True, stdout=subprocess.DEVNULL,
                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-    for name, side, share, background in PNG_ICONS:
-        box = round(side * share)
-        # A filled icon is opaque through its figure too.
-        fill = ["-alpha", "remove", "-alpha", "off"] if background else []
-        subprocess.run([convert, drawn, "-background", background or "none", "-gravity", "center",
-                        "-resize", f"{box}x{box}", "-extent", f"{side}x{side}", *fill,
-                        # A palette of 256 colours is a third of the bytes, and differs from
-                        # the full colours by a mean of 0.2 %; each is stored as small as zlib
-                        # and PNG's filters make it.
-                        "-colors", "256", "-quality", "95", "-strip",
-                        "-define", "png:exclude-chunks=date,time", os.path.join(folder, name)], check=True)
+    for name, side in PNG_ICONS:
+        reduced = os.path.join(work, name)
+        subprocess.run([convert, drawn, "-background", "none", "-gravity", "center",
+                        "-resize", f"{side}x{side}", "-extent", f"{side}x{side}",
+                        # A palette of 32 colours is half the bytes of one of 256, with no
+                        # difference to be seen: the pictures are flat colours, the
+                        # palette's many shades went to their edges.
+                        "-colors", "32", "-quality", "95", "-strip",
+                        "-define", "png:exclude-chunks=date,time", reduced], check=True)
+        # Zopfli's deflate, lossless, takes a further 1-2 %; it writes no time.
+        subprocess.run([zopflipng, "-y", reduced, os.path.join(folder, name)], check=True,
+                       stdout=subprocess.DEVNULL)
     os.remove(drawn)
+
+
+def bare_icon(path):
+    """An edition's icon without the comments and ids its drawing's source
+    keeps for its author: nothing refers to them, and the first visit
+    fetches all nine."""
+    with open(path, encoding="utf-8") as source:
+        svg = source.read()
+    if re.search(r'url\(#|href="#', svg):
+        sys.exit(f"{path} refers to an id")
+    svg = re.sub(r"<!--.*?-->\n?", "", svg, flags=re.S)
+    svg = re.sub(r' id="[^"]*"', "", svg)
+    with open(path, "w", encoding="utf-8") as target:
+        target.write(svg)
 
 
 def faces_licence(faces, copyright_dir):
@@ -116,7 +141,8 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--static", required=True)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--face", action="append", required=True)
+    parser.add_argument("--face", required=True, help="the regular face")
+    parser.add_argument("--heading-face", required=True, help="the bold face, for the index's heading")
     parser.add_argument("--copyright", required=True)
     parser.add_argument("--licence", required=True)
     parser.add_argument("--make-icon", required=True)
@@ -125,6 +151,7 @@ def main():
     parser.add_argument("--site-icon", required=True, help="the metafile the PNG icons are drawn from")
     parser.add_argument("--render", required=True, help="the build machine's wmf-render")
     parser.add_argument("--convert", required=True, help="ImageMagick's convert")
+    parser.add_argument("--zopflipng", required=True)
     parser.add_argument("--pictures", action="append", required=True, help="KEY=DIR of 1.wmf .. 7.wmf")
     parser.add_argument("--texts", action="append", required=True)
     arguments = parser.parse_args()
@@ -154,8 +181,9 @@ def main():
         target.write(start)
 
     os.makedirs(os.path.join(out, "fonts"))
-    letters = letters_of(arguments.texts)
-    for face in arguments.face:
+    faces = [(arguments.face, letters_of(arguments.texts)),
+             (arguments.heading_face, index_heading(arguments.texts))]
+    for face, letters in faces:
         name = os.path.splitext(os.path.basename(face))[0] + ".woff2"
         subset_face(face, letters, os.path.join(out, "fonts", name))
 
@@ -164,11 +192,12 @@ def main():
         key, source = pair.split("=", 1)
         subprocess.run([arguments.cmake, f"-DSOURCE={source}", f"-DTARGET={os.path.join(out, 'icons', key + '.svg')}",
                         "-P", arguments.make_icon], check=True)
+        bare_icon(os.path.join(out, "icons", key + ".svg"))
     with tempfile.TemporaryDirectory() as work:
-        png_icons(arguments.render, arguments.convert, arguments.site_icon, os.path.join(out, "icons"), work)
+        png_icons(arguments.render, arguments.convert, arguments.zopflipng, arguments.site_icon, os.path.join(out, "icons"), work)
 
     with open(os.path.join(out, "FONTS-LICENSE.txt"), "w", encoding="utf-8") as licence:
-        licence.write(faces_licence(arguments.face, arguments.copyright))
+        licence.write(faces_licence([face for face, _ in faces], arguments.copyright))
     shutil.copyfile(arguments.licence, os.path.join(out, "LICENSE.txt"))
 
     files = []

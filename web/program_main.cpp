@@ -7,6 +7,7 @@
 #include "editions.h"
 #include "form_texts.h"
 #include "main_window.h"
+#include "metafile_limits.h"
 #include "pictures.h"
 #include "text_utf16.h"
 
@@ -79,16 +80,22 @@ void ShowIndex(val page)
     page["classList"].call<void>("add", val("index"));
 }
 
+// The longest pictures file the reader could take: seven pictures, each its
+// four length bytes and the longest metafile the reader takes. A longer one
+// is refused by its length, before any of it is copied into the program.
+constexpr std::size_t MaxPicturesFileBytes = PictureCount * (4 + TMetafileLimits::MaxFileBytes);
+
 // The edition the address names, once main has found one.
 const TEdition* Shown = nullptr;
 
 // Shows the edition with its pictures file's bytes (a Uint8Array, or null
-// when the file could not be had).
+// when the file could not be had). A file too long to be one is refused as
+// one that could not be had: the reader sees no bytes.
 void ShowEdition(val file)
 {
     val page = Document().call<val>("getElementById", val("page"));
     std::vector<std::uint8_t> bytes;
-    if (file.instanceof(val::global("Uint8Array"))) {
+    if (file.instanceof(val::global("Uint8Array")) && file["length"].as<double>() <= MaxPicturesFileBytes) {
         // One copy into the program's memory: a byte at a time through
         // embind took a tenth of the start-up.
         bytes.resize(file["length"].as<std::size_t>());

@@ -19,11 +19,11 @@
 //                   letters is marked wrong at once; clicks before the
 //                   program has loaded break nothing
 //   icons           each PNG icon of the manifest is a PNG of its stated
-//                   size, kept by the service worker; a maskable one is
-//                   opaque, and one colour outside the circle of 80 % of
-//                   its side that any mask keeps
+//                   size, for any purpose, kept by the service worker, of
+//                   a palette of at most 32 colours
 //   bad_pictures    an edition whose pictures file is missing, cut short,
-//                   refused by the metafile reader or not to be had shows
+//                   longer than seven pictures can be, refused by the
+//                   metafile reader or not to be had shows
 //                   the desktop programs' failure message and no window,
 //                   with no error in the page's script
 "use strict";
@@ -292,26 +292,13 @@ checks.icons = async () => {
             const picture = new Image();
             picture.src = address;
             await picture.decode();
-            const canvas = document.createElement("canvas");
-            canvas.width = picture.naturalWidth;
-            canvas.height = picture.naturalHeight;
-            const drawing = canvas.getContext("2d");
-            drawing.drawImage(picture, 0, 0);
-            const { data } = drawing.getImageData(0, 0, canvas.width, canvas.height);
-            // Outside the circle a mask keeps: the colours met, and the least opacity.
-            const outside = new Set();
-            let opacity = 255;
-            const middle = canvas.width / 2;
-            for (let y = 0; y < canvas.height; y++)
-                for (let x = 0; x < canvas.width; x++) {
-                    const at = 4 * (y * canvas.width + x);
-                    opacity = Math.min(opacity, data[at + 3]);
-                    if (Math.hypot(x + 0.5 - middle, y + 0.5 - middle) > 0.4 * canvas.width)
-                        outside.add(data.slice(at, at + 4).join(","));
-                }
+            // The colour type, in the header's chunk, and the palette's entries.
+            const text = new TextDecoder("latin1").decode(bytes);
+            const palette = text.indexOf("PLTE");
+            const paletteLength = palette < 4 ? 0 : new DataView(bytes.buffer).getUint32(palette - 4);
             return { src: icon.src, sizes: icon.sizes, purpose: icon.purpose ?? "any",
                      signature: [...bytes.subarray(0, 8)].join(","), size: `${picture.naturalWidth}x${picture.naturalHeight}`,
-                     kept: !!(await kept.match(address)), outside: [...outside], opacity };
+                     kept: !!(await kept.match(address)), colourType: bytes[25], colours: paletteLength / 3 };
         }));
     });
     const sizes = icons.map((icon) => icon.sizes).sort();
@@ -320,12 +307,10 @@ checks.icons = async () => {
         check(icon.signature === "137,80,78,71,13,10,26,10", `${icon.src} is no PNG`);
         check(icon.size === icon.sizes, `${icon.src} is ${icon.size}, the manifest says ${icon.sizes}`);
         check(icon.kept, `${icon.src} is not kept by the service worker`);
-        if (icon.purpose.split(" ").includes("maskable")) {
-            check(icon.opacity === 255, `${icon.src}, maskable, is transparent in places`);
-            check(icon.outside.length === 1, `${icon.src}, maskable, has ${icon.outside.length} colours outside its safe zone`);
-        }
+        check(icon.purpose === "any", `${icon.src} is for ${icon.purpose}`);
+        check(icon.colourType === 3 && icon.colours >= 2 && icon.colours <= 32,
+              `${icon.src} is of colour type ${icon.colourType} with ${icon.colours} palette colours, not of at most 32`);
     }
-    check(icons.some((icon) => icon.purpose.split(" ").includes("maskable")), "no maskable PNG icon");
     check(record.problems.length === 0, `problems: ${record.problems.join(" | ")}`);
     await context.close();
 };
@@ -333,6 +318,8 @@ checks.icons = async () => {
 checks.bad_pictures = async () => {
     const good = await (await fetch(`${base}/pictures/owady.bin`)).arrayBuffer().then((b) => Buffer.from(b));
     check(good.length > 1000, "no pictures file for owady");
+    const longest = 7 * (4 + 1024 * 1024);
+    const overLongest = "a byte over the longest";
     const key = Buffer.from(good);
     key[4] ^= 0x01; // the low byte of picture 1's first word: its placeable key
     const answers = {
@@ -341,6 +328,10 @@ checks.bad_pictures = async () => {
                                                     body: good.subarray(0, good.length - 1) }),
         "a byte more": (request) => request.respond({ status: 200, contentType: "application/octet-stream",
                                                       body: Buffer.concat([good, Buffer.from([0])]) }),
+        // Seven pictures of the reader's longest metafile, each with its four
+        // length bytes, and one byte: refused before it is copied in.
+        [overLongest]: (request) => request.respond({ status: 200, contentType: "application/octet-stream",
+                                                      body: Buffer.concat([good, Buffer.alloc(longest + 1 - good.length)]) }),
         "a wrong key": (request) => request.respond({ status: 200, contentType: "application/octet-stream", body: key }),
         "no network": (request) => request.abort("internetdisconnected"),
     };
@@ -356,6 +347,11 @@ checks.bad_pictures = async () => {
         const shown = await page.evaluate(() => [document.querySelector("[role=alert]").textContent,
                                                  !!document.querySelector("#client")]);
         check(shown[0] === "Metafile is not valid" && !shown[1], `${name}: the page shows ${shown}`);
+        if (name === overLongest) {
+            // Memory smaller than the file: it was never copied in.
+            const memory = await page.evaluate(() => self.wasmMemory?.buffer.byteLength ?? self.HEAP8?.buffer.byteLength);
+            check(memory > 0 && memory < longest, `${name}: the program's memory grew to ${memory} bytes`);
+        }
         check(errors.length === 0, `${name}: ${errors.join(" | ")}`);
         if (name === "missing")
             check(record.requests.some((url) => url.endsWith("/pictures/owady.bin")), "the pictures were not asked for");
