@@ -1,5 +1,6 @@
 #include "window_image.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nazwij {
@@ -46,6 +47,19 @@ TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, i
 TWindowImage EmptyPictureBoxImage(const TLayoutRect& box, int devicePixelsPerInch, TPixelOrder order)
 {
     return WindowImageOf(FaceImage(DeviceRect(box, devicePixelsPerInch)), order);
+}
+
+TWindowImage IconImage(const TMetafile& picture, int side, TPixelOrder order)
+{
+    TRasterImage image(side, side);
+    const TPixelSize natural = picture.NaturalSize(LayoutPixelsPerInch);
+    if (side > 0 && natural.Width > 0 && natural.Height > 0) {
+        const double fit = double(side) / std::max(natural.Width, natural.Height);
+        const double width = natural.Width * fit, height = natural.Height * fit;
+        PlayMetafile(picture, image, {(side - width) / 2, (side - height) / 2, width, height}, 1,
+                     {0, 0, double(side), double(side)});
+    }
+    return WindowImageOf(image, order);
 }
 
 TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours, int devicePixelsPerInch,

@@ -2,7 +2,8 @@
 // resolution, drawn by the software player (metafile/raster_player.h): what
 // a window layer whose own drawing does not antialias puts on the screen as
 // it is, so that it draws nothing itself. Each image is the control's
-// device size at that resolution, on the window's face colour.
+// device size at that resolution, on the window's face colour; an icon is
+// a square of its own, on nothing.
 #pragma once
 
 #include "geometry.h"
@@ -16,7 +17,7 @@
 
 namespace nazwij {
 
-// The byte order of an image's pixels. Alpha is always 255.
+// The byte order of an image's pixels. Alpha is 255 but in an icon.
 enum class TPixelOrder {
     BlueGreenRedAlpha, // a top-down 32-bit Windows DIB (BI_RGB)
     RedGreenBlueAlpha, // a browser canvas's ImageData
@@ -44,6 +45,12 @@ TWindowImage WindowImageOf(const TRasterImage& image, TPixelOrder order);
 TWindowImage PictureBoxImage(const TMetafile& picture, const TLayoutRect& box, int devicePixelsPerInch,
                              TPixelOrder order);
 TWindowImage EmptyPictureBoxImage(const TLayoutRect& box, int devicePixelsPerInch, TPixelOrder order);
+
+// An edition's icon: `picture` scaled, its proportions kept, until its
+// longer side fills a square of `side` device pixels, and centred in it, on
+// transparent pixels (alpha 0), so that it shows on whatever lies beneath.
+// A side below 1 gives an empty image.
+TWindowImage IconImage(const TMetafile& picture, int side, TPixelOrder order);
 
 // The indicator row, circle k filled with colours[k - 1], at
 // `devicePixelsPerInch`. Each circle fills its device rectangle

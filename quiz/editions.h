@@ -23,7 +23,8 @@ struct TPictureAssets {
 // How the desktop presents a program: its name in English ("<Subject>: Polish
 // words"; the Polish name is the caption), a one-line Polish comment, and
 // which of its pictures serves as its icon. The quiz and the window never
-// read it; the build writes it into the desktop entries and the metadata.
+// read it; the build writes it into the desktop entries and the metadata,
+// and the web page's index draws that picture as the edition's icon.
 struct TDesktopEntry {
     std::string_view Subject;
     std::u32string_view CommentPl;

@@ -3,8 +3,8 @@
 .wasm), each edition's seven pictures as one file (pictures/<key>.bin, as
 form/pictures.h reads it), the start-up glue with the editions' keys, the
 regular face subset to the letters the texts and Polish need and the bold
-face to the letters of the index's heading, as WOFF2, each edition's icon,
-the site's icons as PNG for the manifest, the licences, and the service
+face to the letters of the index's heading, as WOFF2, the site's icons as
+PNG for the manifest and the page, the licences, and the service
 worker with the list of every file and a cache name that changes with their
 contents. The same inputs give the same bytes."""
 import argparse
@@ -73,7 +73,7 @@ def subset_face(face, letters, target):
     subset.save_font(font, target, options)
 
 
-# The manifest's PNG icons: (file, side).
+# The manifest's PNG icons, the smaller the page's own too: (file, side).
 PNG_ICONS = [
     ("site-192.png", 192),
     ("site-512.png", 512),
@@ -104,20 +104,6 @@ def png_icons(render, convert, zopflipng, picture, folder, work):
     os.remove(drawn)
 
 
-def bare_icon(path):
-    """An edition's icon without the comments and ids its drawing's source
-    keeps for its author: nothing refers to them, and the first visit
-    fetches all nine."""
-    with open(path, encoding="utf-8") as source:
-        svg = source.read()
-    if re.search(r'url\(#|href="#', svg):
-        sys.exit(f"{path} refers to an id")
-    svg = re.sub(r"<!--.*?-->\n?", "", svg, flags=re.S)
-    svg = re.sub(r' id="[^"]*"', "", svg)
-    with open(path, "w", encoding="utf-8") as target:
-        target.write(svg)
-
-
 def faces_licence(faces, copyright_dir):
     chosen = None
     for face in faces:
@@ -145,9 +131,6 @@ def main():
     parser.add_argument("--heading-face", required=True, help="the bold face, for the index's heading")
     parser.add_argument("--copyright", required=True)
     parser.add_argument("--licence", required=True)
-    parser.add_argument("--make-icon", required=True)
-    parser.add_argument("--cmake", required=True)
-    parser.add_argument("--icon", action="append", required=True, help="KEY=SVG")
     parser.add_argument("--site-icon", required=True, help="the metafile the PNG icons are drawn from")
     parser.add_argument("--render", required=True, help="the build machine's wmf-render")
     parser.add_argument("--convert", required=True, help="ImageMagick's convert")
@@ -188,11 +171,6 @@ def main():
         subset_face(face, letters, os.path.join(out, "fonts", name))
 
     os.makedirs(os.path.join(out, "icons"))
-    for pair in arguments.icon:
-        key, source = pair.split("=", 1)
-        subprocess.run([arguments.cmake, f"-DSOURCE={source}", f"-DTARGET={os.path.join(out, 'icons', key + '.svg')}",
-                        "-P", arguments.make_icon], check=True)
-        bare_icon(os.path.join(out, "icons", key + ".svg"))
     with tempfile.TemporaryDirectory() as work:
         png_icons(arguments.render, arguments.convert, arguments.zopflipng, arguments.site_icon, os.path.join(out, "icons"), work)
 

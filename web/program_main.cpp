@@ -3,18 +3,24 @@
 // each by its caption and icon, as does the end of an edition. An edition's
 // seven pictures are one file, pictures/<key>.bin, which the page's start
 // (start.js) fetches beside the program and hands to it as nazwijPictures:
-// a promise of the file's bytes, or of null when there are none.
+// a promise of the file's bytes, or of null when there are none. The index
+// draws each edition's icon, its icon picture, from the same files, which
+// start.js fetches all at once for it as nazwijIconPictures.
 #include "editions.h"
 #include "form_texts.h"
 #include "main_window.h"
 #include "metafile_limits.h"
 #include "pictures.h"
 #include "text_utf16.h"
+#include "window_image.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +56,96 @@ std::string AddressKey()
     return {};
 }
 
+// The longest pictures file the reader could take: seven pictures, each its
+// four length bytes and the longest metafile the reader takes. A longer one
+// is refused by its length, before any of it is copied into the program.
+constexpr std::size_t MaxPicturesFileBytes = PictureCount * (4 + TMetafileLimits::MaxFileBytes);
+
+// A pictures file's bytes (a Uint8Array, or null when the file could not
+// be had), read as the strict reader reads them. A file too long to be one
+// is refused as one that could not be had: the reader sees no bytes.
+TReadPictures ReadPicturesFile(val file)
+{
+    std::vector<std::uint8_t> bytes;
+    if (file.instanceof(val::global("Uint8Array")) && file["length"].as<double>() <= MaxPicturesFileBytes) {
+        // One copy into the program's memory: a byte at a time through
+        // embind took a tenth of the start-up.
+        bytes.resize(file["length"].as<std::size_t>());
+        val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<void>("set", file);
+    }
+    return ReadPictures(PictureFileSource(std::move(bytes)));
+}
+
+// The index's icons: 64 x 64 CSS pixels each, drawn at the screen's device
+// pixels, and drawn anew when the ratio of those changes: a media query of
+// the ratio tells a move to another screen, a resize a zoom.
+constexpr double IconCssPixels = 64;
+
+struct TIndexIcon {
+    val Canvas = val::undefined();
+    std::optional<TMetafile> Picture; // once its file has been read
+    int Side = 0; // the device pixels it was last drawn at
+};
+
+std::vector<TIndexIcon> IndexIcons;
+
+void DrawIcon(TIndexIcon& icon)
+{
+    if (!icon.Picture)
+        return;
+    const double ratio = std::max(val::global("devicePixelRatio").as<double>(), 0.25);
+    const int side = std::max(1, static_cast<int>(std::lround(IconCssPixels * ratio)));
+    if (side == icon.Side)
+        return;
+    icon.Side = side;
+    const TWindowImage image = IconImage(*icon.Picture, side, TPixelOrder::RedGreenBlueAlpha);
+    icon.Canvas.set("width", image.Width);
+    icon.Canvas.set("height", image.Height);
+    val bytes = val::global("Uint8ClampedArray")
+                    .new_(val(emscripten::typed_memory_view(image.Bytes.size(), image.Bytes.data())));
+    val data = val::global("ImageData").new_(bytes, image.Width, image.Height);
+    icon.Canvas.call<val>("getContext", val("2d")).call<void>("putImageData", data, 0, 0);
+}
+
+// Edition `key`'s pictures file has come (or null): its icon is drawn, or,
+// for a file that is missing or refused, left empty.
+void IconPicturesCame(std::string key, val file)
+{
+    const TEdition* edition = EditionForKey(key);
+    if (!edition)
+        return;
+    TReadPictures read = ReadPicturesFile(file);
+    if (read.Fault)
+        return;
+    TIndexIcon& icon = IndexIcons[static_cast<std::size_t>(edition - Editions.data())];
+    icon.Picture = std::move(read.Pictures[static_cast<std::size_t>(edition->Desktop.IconPicture - 1)]);
+    DrawIcon(icon);
+}
+
+// A change of the device pixel ratio is told by a media query of the ratio
+// in force, once: it is asked anew after each change.
+void WatchIndexRatio()
+{
+    const double ratio = val::global("devicePixelRatio").as<double>();
+    val query = val::global("matchMedia")(val("(resolution: " + std::to_string(ratio) + "dppx)"));
+    val options = val::object();
+    options.set("once", true);
+    query.call<void>("addEventListener", val("change"), val::module_property("nazwijIndexRatioChanged"), options);
+}
+
+// A listener: it is given the change event, which it needs not.
+void IndexResized(val)
+{
+    for (TIndexIcon& icon : IndexIcons)
+        DrawIcon(icon);
+}
+
+void IndexRatioChanged(val event)
+{
+    IndexResized(event);
+    WatchIndexRatio();
+}
+
 void ShowIndex(val page)
 {
     Document().set("title", Text(EditionsIndexTitle));
@@ -58,17 +154,20 @@ void ShowIndex(val page)
     page.call<void>("appendChild", heading);
     val list = Element("ul");
     list.set("id", val("editions"));
-    for (const TEdition& edition : Editions) {
+    IndexIcons.resize(Editions.size());
+    for (std::size_t i = 0; i < Editions.size(); ++i) {
+        const TEdition& edition = Editions[i];
         val item = Element("li");
         val link = Element("a");
         link.set("href", val("?" + std::string(edition.Key)));
         link.set("id", val(std::string(edition.Key)));
-        val icon = Element("img");
-        icon.set("src", val("icons/" + std::string(edition.Key) + ".svg"));
-        // The caption beside it names the link.
-        icon.set("alt", val(""));
-        icon.set("width", 64);
-        icon.set("height", 64);
+        // The caption beside it names the link; the icon is empty until
+        // its pictures file has been read.
+        val icon = Element("canvas");
+        icon.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        icon.set("width", 0);
+        icon.set("height", 0);
+        IndexIcons[i].Canvas = icon;
         val caption = Element("span");
         caption.set("textContent", Text(edition.Caption));
         link.call<void>("appendChild", icon);
@@ -78,30 +177,28 @@ void ShowIndex(val page)
     }
     page.call<void>("appendChild", list);
     page["classList"].call<void>("add", val("index"));
+    val files = val::global("nazwijIconPictures");
+    if (!files.isUndefined() && !files.isNull()) {
+        for (const TEdition& edition : Editions) {
+            val file = files[std::string(edition.Key)];
+            if (file.instanceof(val::global("Promise")))
+                file.call<void>("then", val::module_property("nazwijIconPicturesCame")
+                                            .call<val>("bind", val::null(), val(std::string(edition.Key))));
+        }
+    }
+    WatchIndexRatio();
+    val::global("window").call<void>("addEventListener", val("resize"), val::module_property("nazwijIndexResized"));
 }
-
-// The longest pictures file the reader could take: seven pictures, each its
-// four length bytes and the longest metafile the reader takes. A longer one
-// is refused by its length, before any of it is copied into the program.
-constexpr std::size_t MaxPicturesFileBytes = PictureCount * (4 + TMetafileLimits::MaxFileBytes);
 
 // The edition the address names, once main has found one.
 const TEdition* Shown = nullptr;
 
 // Shows the edition with its pictures file's bytes (a Uint8Array, or null
-// when the file could not be had). A file too long to be one is refused as
-// one that could not be had: the reader sees no bytes.
+// when the file could not be had).
 void ShowEdition(val file)
 {
     val page = Document().call<val>("getElementById", val("page"));
-    std::vector<std::uint8_t> bytes;
-    if (file.instanceof(val::global("Uint8Array")) && file["length"].as<double>() <= MaxPicturesFileBytes) {
-        // One copy into the program's memory: a byte at a time through
-        // embind took a tenth of the start-up.
-        bytes.resize(file["length"].as<std::size_t>());
-        val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<void>("set", file);
-    }
-    TReadPictures read = ReadPictures(PictureFileSource(std::move(bytes)));
+    TReadPictures read = ReadPicturesFile(file);
     if (read.Fault) {
         // No window at all: the message alone, as the desktop programs show it.
         val message = Element("p");
@@ -118,6 +215,9 @@ void ShowEdition(val file)
 EMSCRIPTEN_BINDINGS(nazwij_program)
 {
     emscripten::function("nazwijShowEdition", &ShowEdition);
+    emscripten::function("nazwijIconPicturesCame", &IconPicturesCame);
+    emscripten::function("nazwijIndexRatioChanged", &IndexRatioChanged);
+    emscripten::function("nazwijIndexResized", &IndexResized);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The images a window layer shows as they are: the picture box and the row
 // of circles at 96, 120, 144 and 192 pixels per inch, checked by exact
-// pixels in both byte orders.
+// pixels in both byte orders; an edition's icon scaled into its square.
 #include "metafile_fixtures.h"
 #include "window_image.h"
 
@@ -147,6 +147,59 @@ TEST(WindowImage, APictureLargerThanItsBoxIsCutAtTheBox)
         const TBytes4 red{255, 0, 0, 255};
         EXPECT_EQ(PixelBytes(image, 0, 0), red);
         EXPECT_EQ(PixelBytes(image, image.Width - 1, image.Height - 1), red);
+    }
+}
+
+TEST(WindowImage, AnIconFillsItsSquareByItsLongerSideCentredOnNothing)
+{
+    // Each picture fills the square by its longer side, the other centred
+    // with transparent pixels each side: 96 x 48 in 64 is 64 x 32 from row
+    // 16; at 192 (a ratio of 3) it is 192 x 96 from row 48.
+    struct TCase {
+        std::int16_t Width, Height;
+        int Side;
+        int Left, Top, Right, Bottom; // the drawn pixels, right and bottom excluded
+    };
+    const TCase cases[] = {
+        {96, 48, 64, 0, 16, 64, 48},
+        {96, 48, 192, 0, 48, 192, 144},
+        {48, 96, 128, 32, 0, 96, 128},
+        {30, 30, 64, 0, 0, 64, 64},
+        {300, 200, 96, 0, 16, 96, 80},
+    };
+    const TBytes4 none{0, 0, 0, 0};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height) + " in " + std::to_string(c.Side));
+        const TMetafile picture = SolidPicture(c.Width, c.Height, {0, 0, 255});
+        for (const TPixelOrder order : {TPixelOrder::BlueGreenRedAlpha, TPixelOrder::RedGreenBlueAlpha}) {
+            const TWindowImage image = IconImage(picture, c.Side, order);
+            ASSERT_EQ(image.Width, c.Side);
+            ASSERT_EQ(image.Height, c.Side);
+            ASSERT_EQ(image.Order, order);
+            const TBytes4 blue = BytesOf(TColour::clBlue, order);
+            EXPECT_EQ(PixelBytes(image, c.Left, c.Top), blue);
+            EXPECT_EQ(PixelBytes(image, c.Right - 1, c.Bottom - 1), blue);
+            EXPECT_EQ(PixelBytes(image, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2), blue);
+            if (c.Top > 0) {
+                EXPECT_EQ(PixelBytes(image, c.Left, c.Top - 1), none);
+                EXPECT_EQ(PixelBytes(image, c.Right - 1, c.Bottom), none);
+            }
+            if (c.Left > 0) {
+                EXPECT_EQ(PixelBytes(image, c.Left - 1, c.Top), none);
+                EXPECT_EQ(PixelBytes(image, c.Right, c.Bottom - 1), none);
+            }
+        }
+    }
+}
+
+TEST(WindowImage, AnIconOfNoSideIsEmpty)
+{
+    const TMetafile picture = SolidPicture(96, 48, {0, 0, 255});
+    for (const int side : {0, -3}) {
+        const TWindowImage image = IconImage(picture, side, TPixelOrder::RedGreenBlueAlpha);
+        EXPECT_EQ(image.Width, 0);
+        EXPECT_EQ(image.Height, 0);
+        EXPECT_TRUE(image.Bytes.empty());
     }
 }
 

@@ -1,6 +1,7 @@
 // The page's own checks, beyond the scenario table: `node site_test.js
-// BASE_URL`. Each check is one named function; the run
-// prints one line for each and ends with status 1 when any failed.
+// BASE_URL [CHECK...]`. Each check is one named function; the run (of
+// the checks named, or of all) prints one line for each and ends with
+// status 1 when any failed.
 //   fits            at ratios 1, 2, 3 and in 740x360 and 1920x1080: the
 //                   window and the letter row whole, no scroll bar, each
 //                   canvas as many pixels as it covers; a resize keeps what
@@ -18,6 +19,12 @@
 //   bad_input       an unknown edition shows the index; a paste of 100,000
 //                   letters is marked wrong at once; clicks before the
 //                   program has loaded break nothing
+//   index           at ratios 1, 2 and 3 the nine links, each with its
+//                   caption and a decorative 64 x 64 canvas of device
+//                   pixels with its edition's icon drawn in it, drawn anew
+//                   when the ratio changes; the page's icon a PNG; an
+//                   edition whose pictures file is refused keeps its link
+//                   with an empty icon, and the page no error
 //   icons           each PNG icon of the manifest is a PNG of its stated
 //                   size, for any purpose, kept by the service worker, of
 //                   a palette of at most 32 colours
@@ -32,7 +39,7 @@ const path = require("path");
 const { launch } = require("./browser");
 const keyboard = require("./keyboard");
 
-const base = process.argv[2];
+const [base, ...chosen] = process.argv.slice(2);
 let browser;
 let failures = 0;
 
@@ -279,6 +286,89 @@ const checks = {
     },
 };
 
+// The index's links as shown once every pictures file it asked for has
+// come and been read: each link's caption and its icon's canvas.
+async function indexIcons(page) {
+    await page.waitForSelector("#editions");
+    return page.evaluate(async () => {
+        await Promise.all(Object.values(self.nazwijIconPictures ?? {}));
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        return [...document.querySelectorAll("#editions a")].map((link) => {
+            const canvas = link.querySelector("canvas");
+            const box = canvas?.getBoundingClientRect();
+            let drawn = 0;
+            if (canvas && canvas.width > 0 && canvas.height > 0) {
+                const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+                for (let i = 3; i < data.length; i += 4) drawn += data[i] > 0;
+            }
+            return { key: link.id, href: link.getAttribute("href"), caption: link.textContent,
+                     hidden: canvas?.getAttribute("aria-hidden"), width: canvas?.width, height: canvas?.height,
+                     box: box && [box.width, box.height], drawn, pixels: canvas ? canvas.width * canvas.height : 0 };
+        });
+    });
+}
+
+checks.index = async () => {
+    // The editions' keys as the site's start-up glue lists them.
+    const start = await (await fetch(`${base}/start.js`)).text();
+    const keys = start.match(/const editions = \[([^\]]*)\]/)[1].split(",").map((key) => key.trim().slice(1, -1));
+    check(keys.length === 9, `the editions table names ${keys.length} keys`);
+    for (const ratio of [1, 2, 3]) {
+        const { context, page, record } = await open({ width: 800, height: 1000, deviceScaleFactor: ratio });
+        await page.goto(`${base}/`, { waitUntil: "load" });
+        const icons = await indexIcons(page);
+        check(icons.map((icon) => icon.key).join() === keys.join(), `at ${ratio} the links are ${icons.map((icon) => icon.key)}`);
+        for (const icon of icons) {
+            const label = `at ${ratio}, ${icon.key}`;
+            check(icon.href === `?${icon.key}` && icon.caption.length > 0, `${label}: the link is ${icon.href} "${icon.caption}"`);
+            check(icon.hidden === "true", `${label}: the icon is not hidden from screen readers`);
+            check(icon.box[0] === 64 && icon.box[1] === 64, `${label}: the icon is ${icon.box} CSS pixels`);
+            check(icon.width === 64 * ratio && icon.height === 64 * ratio, `${label}: the icon is ${icon.width}x${icon.height} pixels`);
+            // Drawn, and not a filled square: the picture's own shape.
+            check(icon.drawn > icon.pixels / 10 && icon.drawn < icon.pixels, `${label}: ${icon.drawn} of ${icon.pixels} pixels drawn`);
+        }
+        if (ratio === 1) {
+            const shown = await page.evaluate(() => [document.querySelector("link[rel=icon]").getAttribute("href"),
+                                                     document.querySelector("link[rel=icon]").type]);
+            check(shown[0] === "icons/site-192.png" && shown[1] === "image/png", `the page's icon is ${shown}`);
+            // A zoom to 2 (twice the device pixels to a CSS pixel, in a
+            // viewport of fewer CSS pixels) draws the icons anew at 128.
+            await page.setViewport({ width: 400, height: 500, deviceScaleFactor: 2 });
+            await page.waitForFunction(() => [...document.querySelectorAll("#editions canvas")].every((c) => c.width === 128),
+                                       { timeout: 5000 }).catch(() => {});
+            const zoomed = await indexIcons(page);
+            check(zoomed.every((icon) => icon.width === 128 && icon.drawn > icon.pixels / 10),
+                  `after a zoom to 2 the icons are ${zoomed.map((icon) => `${icon.width}:${icon.drawn}`)}`);
+        }
+        check(record.problems.length === 0, `problems: ${record.problems.join(" | ")}`);
+        await context.close();
+    }
+
+    // One pictures file refused: its icon stays empty, the rest are drawn.
+    const refused = "savanna";
+    const { context, page, record } = await open();
+    await page.setRequestInterception(true);
+    page.on("request", (request) => (request.url().endsWith(`/pictures/${refused}.bin`)
+        ? request.respond({ status: 404, contentType: "text/plain", body: "not here" }) : request.continue()));
+    await page.goto(`${base}/`, { waitUntil: "load" });
+    const icons = await indexIcons(page);
+    check(icons.length === 9 && icons.every((icon) => icon.caption.length > 0), `with ${refused} refused the links are ${icons.map((icon) => icon.key)}`);
+    for (const icon of icons) {
+        if (icon.key === refused)
+            check(icon.drawn === 0 && icon.box[0] === 64, `${refused}'s refused icon has ${icon.drawn} pixels drawn, ${icon.box} wide`);
+        else
+            check(icon.drawn > icon.pixels / 10, `with ${refused} refused, ${icon.key}'s icon has ${icon.drawn} pixels drawn`);
+    }
+    check(record.requests.some((url) => url.endsWith(`/pictures/${refused}.bin`)), `${refused}'s pictures were not asked for`);
+    check(record.requests.every((url) => !url.endsWith(".svg")), "the index asked for an SVG");
+    await page.click(`#${refused}`);
+    // The window, or, if the file is refused again, the failure message.
+    await page.waitForSelector("#ButtonSprawdz, [role=alert]");
+    check(record.problems.every((problem) => /404|Failed to load resource/.test(problem)),
+          `problems: ${record.problems.join(" | ")}`);
+    await context.close();
+};
+
 checks.icons = async () => {
     const { context, page, record } = await open();
     await page.goto(`${base}/`, { waitUntil: "load" });
@@ -361,7 +451,7 @@ checks.bad_pictures = async () => {
 
 async function main() {
     browser = await launch();
-    for (const [name, run] of Object.entries(checks)) {
+    for (const [name, run] of Object.entries(checks).filter(([name]) => !chosen.length || chosen.includes(name))) {
         try {
             await run();
             console.log(`web.${name} passed`);
