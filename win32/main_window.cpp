@@ -68,6 +68,12 @@ constexpr bool TakesGdiFont(TFontRole role)
     });
 }
 
+// The program carries, and loads into GDI, the regular face alone: the
+// texts drawn in the bold one are images from the stored outlines.
+static_assert(std::none_of(FontRoles.begin(), FontRoles.end(),
+                           [](TFontRole role) { return TakesGdiFont(role) && FontStyle(role).Bold; }),
+              "a field or a button in a bold role needs the bold face loaded as FONT_BOLD");
+
 // Whether the client draws controls of this kind itself, rather than as
 // windows: they only show an image, and take no focus and no input.
 constexpr bool Drawn(TControlKind kind)
@@ -139,16 +145,11 @@ void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC client, WNDPROC c
 bool LoadBuiltInFonts()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    bool loaded = true;
-    for (const wchar_t* name : {L"FONT_REGULAR", L"FONT_BOLD"}) {
-        HRSRC found = FindResourceW(instance, name, MAKEINTRESOURCEW(10)); // RT_RCDATA
-        HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
-        const DWORD size = found ? SizeofResource(instance, found) : 0;
-        DWORD count = 0;
-        if (!data || !AddFontMemResourceEx(LockResource(data), size, nullptr, &count) || count == 0)
-            loaded = false;
-    }
-    return loaded;
+    HRSRC found = FindResourceW(instance, L"FONT_REGULAR", MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
+    const DWORD size = found ? SizeofResource(instance, found) : 0;
+    DWORD count = 0;
+    return data && AddFontMemResourceEx(LockResource(data), size, nullptr, &count) && count != 0;
 }
 
 std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, std::vector<TMetafile> pictures)
