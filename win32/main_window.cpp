@@ -186,12 +186,20 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     form_.Make();
     // Tab order is the order of the windows below the client, which the
     // dialog keys and screen readers follow: the tab stops go first, in
-    // the layout's order.
-    HWND after = HWND_TOP;
+    // the layout's order. Windows puts each new child window last, so the
+    // announcer, made first, goes after the last tab stop, and a tab stop
+    // already after the one before it stays: each move costs the first
+    // frame a few tenths of a millisecond under Wine.
+    const auto last = std::find_if(TabOrder.rbegin(), TabOrder.rend(), [this](TControlId id) { return controls_[id]; });
+    if (accessibility_.Announcer() && last != TabOrder.rend())
+        SetWindowPos(accessibility_.Announcer(), controls_[*last], 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND after = nullptr;
     for (TControlId id : TabOrder) {
         if (!controls_[id])
             continue;
-        SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (GetWindow(controls_[id], GW_HWNDPREV) != after)
+            SetWindowPos(controls_[id], after ? after : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = controls_[id];
     }
     UpdateScrolling();
