@@ -1,10 +1,11 @@
 // The unhinted outlines of every letter of the table of text places' texts
 // in the built-in faces, written when the programs are built by
-// text-places (cmake/text_places.cpp), which reads them with FreeType: for
-// a window layer that has no way to read a face's outlines itself (a web
-// page's), so that it draws its texts with TextImage (text_image.h) as the
-// Windows layer does from GDI's outlines. Only the letters the texts use
-// are kept, each once for each face.
+// text-places (cmake/text_places.cpp), which reads them with FreeType: the
+// Windows and web layers draw their texts from them with TextImage
+// (text_image.h), with no face read at run time (a web page cannot read
+// one, and Windows' GDI would have to load both faces and be asked once a
+// letter). Only the letters the texts use are kept, each once for each
+// face.
 #pragma once
 
 #include "text_image.h"

@@ -4,9 +4,9 @@
 // (metafile/glyph_raster.h), antialiased, as the Linux window draws it: at
 // the table of text places' letter places and on Qt's baseline, scaled to
 // the window's resolution, and at the layout's own resolution with the
-// heights Qt's hinting gives its points (text_places.h). The layer reads
-// the outlines from the built-in faces and only puts the image on the
-// screen.
+// heights Qt's hinting gives its points (text_places.h). The layer hands
+// over the faces' outlines (those the build stores, built_in_outlines.h)
+// and only puts the image on the screen.
 #pragma once
 
 #include "glyph_raster.h"

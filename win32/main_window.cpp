@@ -68,6 +68,12 @@ constexpr bool TakesGdiFont(TFontRole role)
     });
 }
 
+// The program carries, and loads into GDI, the regular face alone: the
+// texts drawn in the bold one are images from the stored outlines.
+static_assert(std::none_of(FontRoles.begin(), FontRoles.end(),
+                           [](TFontRole role) { return TakesGdiFont(role) && FontStyle(role).Bold; }),
+              "a field or a button in a bold role needs the bold face loaded as FONT_BOLD");
+
 // Whether the client draws controls of this kind itself, rather than as
 // windows: they only show an image, and take no focus and no input.
 constexpr bool Drawn(TControlKind kind)
@@ -139,16 +145,11 @@ void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC client, WNDPROC c
 bool LoadBuiltInFonts()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    bool loaded = true;
-    for (const wchar_t* name : {L"FONT_REGULAR", L"FONT_BOLD"}) {
-        HRSRC found = FindResourceW(instance, name, MAKEINTRESOURCEW(10)); // RT_RCDATA
-        HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
-        const DWORD size = found ? SizeofResource(instance, found) : 0;
-        DWORD count = 0;
-        if (!data || !AddFontMemResourceEx(LockResource(data), size, nullptr, &count) || count == 0)
-            loaded = false;
-    }
-    return loaded;
+    HRSRC found = FindResourceW(instance, L"FONT_REGULAR", MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HGLOBAL data = found ? LoadResource(instance, found) : nullptr;
+    const DWORD size = found ? SizeofResource(instance, found) : 0;
+    DWORD count = 0;
+    return data && AddFontMemResourceEx(LockResource(data), size, nullptr, &count) && count != 0;
 }
 
 std::unique_ptr<TForm1> TForm1::Create(const TEdition& edition, std::vector<TMetafile> pictures)
@@ -185,12 +186,20 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures)
     form_.Make();
     // Tab order is the order of the windows below the client, which the
     // dialog keys and screen readers follow: the tab stops go first, in
-    // the layout's order.
-    HWND after = HWND_TOP;
+    // the layout's order. Windows puts each new child window last, so the
+    // announcer, made first, goes after the last tab stop, and a tab stop
+    // already after the one before it stays: each move costs the first
+    // frame a few tenths of a millisecond under Wine.
+    const auto last = std::find_if(TabOrder.rbegin(), TabOrder.rend(), [this](TControlId id) { return controls_[id]; });
+    if (accessibility_.Announcer() && last != TabOrder.rend())
+        SetWindowPos(accessibility_.Announcer(), controls_[*last], 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND after = nullptr;
     for (TControlId id : TabOrder) {
         if (!controls_[id])
             continue;
-        SetWindowPos(controls_[id], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (GetWindow(controls_[id], GW_HWNDPREV) != after)
+            SetWindowPos(controls_[id], after ? after : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = controls_[id];
     }
     UpdateScrolling();

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "accessibility.h"
+#include "built_in_outlines.h"
 #include "client_accessible.h"
 #include "geometry.h"
-#include "glyph_outlines.h"
 #include "layout.h"
 #include "metafile.h"
 #include "window_layer.h"
@@ -22,8 +22,9 @@
 
 namespace nazwij::win32 {
 
-// The built-in faces, loaded from the program's resources for this process
-// alone; false when Windows refuses them.
+// The built-in face that the fields and the buttons show their text in,
+// loaded from the program's resources for this process alone; false when
+// Windows refuses it.
 bool LoadBuiltInFonts();
 
 class TForm1 : private TWindowLayer, private TDrawnElements {
@@ -118,8 +119,9 @@ private:
     TClientAccessible* clientAccessible_ = nullptr;
     std::array<HFONT, 6> fonts_{};
     TAccessibility accessibility_;
-    // The faces' outlines, from which the form draws the window's own texts.
-    TFaceOutlines outlines_;
+    // The faces' outlines, as the build stores them, from which the form
+    // draws the window's own texts.
+    TBuiltInOutlines outlines_;
     HBRUSH faceBrush_ = nullptr;
     // A brush for each colour a field has had, made when first asked for.
     std::array<HBRUSH, static_cast<std::size_t>(TColour::clBlack) + 1> brushes_{};

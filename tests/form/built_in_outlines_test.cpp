@@ -1,5 +1,5 @@
-// The outlines the build stores for a layer that cannot read the faces'
-// own: every letter of every text is there in its role's face, and each is
+// The outlines the build stores for the layers that draw the texts as
+// images (Windows, the web page): every letter of every text is there in its role's face, and each is
 // the outline whose heights the table's hinting was measured on.
 #include "built_in_outlines.h"
 #include "text_places.h"

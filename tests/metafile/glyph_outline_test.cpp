@@ -1,178 +1,18 @@
-// GDI's glyph outlines read into points and contours, and refused where
-// their sizes and counts do not hold; then drawn by the software
-// rasterizer, on outlines whose edges lie on pixel edges, so that every
-// checked pixel is fully inside or fully outside, and on curves whose area
-// is known.
+// Glyph outlines refused where their contours do not add up to their
+// points, and drawn by the software rasterizer, on outlines whose edges
+// lie on pixel edges, so that every checked pixel is fully inside or fully
+// outside, and on curves whose area is known.
 #include "glyph_outline.h"
 #include "glyph_raster.h"
-#include "little_endian.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace nazwij::test {
 namespace {
-
-using TBytes = std::vector<std::uint8_t>;
-
-struct TFixedPoint {
-    std::uint16_t XFraction = 0;
-    std::int16_t X = 0;
-    std::uint16_t YFraction = 0;
-    std::int16_t Y = 0;
-};
-
-constexpr TFixedPoint At(std::int16_t x, std::int16_t y)
-{
-    return {0, x, 0, y};
-}
-
-void AppendPoint(TBytes& bytes, const TFixedPoint& point)
-{
-    le::Append16(bytes, point.XFraction);
-    le::Append16(bytes, static_cast<std::uint16_t>(point.X));
-    le::Append16(bytes, point.YFraction);
-    le::Append16(bytes, static_cast<std::uint16_t>(point.Y));
-}
-
-struct TCurve {
-    std::uint16_t Type = gdi_outline::Line;
-    std::vector<TFixedPoint> Points;
-};
-
-// One polygon as GDI writes it: its size in bytes (what the curves take,
-// unless `size` is given), TT_POLYGON_TYPE, the start point, the curves.
-TBytes Polygon(TFixedPoint start, const std::vector<TCurve>& curves, std::uint32_t type = gdi_outline::PolygonType,
-               std::optional<std::uint32_t> size = std::nullopt)
-{
-    TBytes body;
-    for (const TCurve& curve : curves) {
-        le::Append16(body, curve.Type);
-        le::Append16(body, static_cast<std::uint16_t>(curve.Points.size()));
-        for (const TFixedPoint& point : curve.Points)
-            AppendPoint(body, point);
-    }
-    TBytes bytes;
-    le::Append32(bytes, size.value_or(static_cast<std::uint32_t>(gdi_outline::PolygonHeaderBytes + body.size())));
-    le::Append32(bytes, type);
-    AppendPoint(bytes, start);
-    bytes.insert(bytes.end(), body.begin(), body.end());
-    return bytes;
-}
-
-TBytes Joined(TBytes a, const TBytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-TGlyphOutline Read(const TBytes& bytes)
-{
-    auto result = ReadGdiOutline(bytes);
-    if (!result.Ok()) {
-        ADD_FAILURE() << NameOf(result.Error().Code) << ": " << result.Error().Detail;
-        return {};
-    }
-    return result.TakeValue();
-}
-
-TEST(GdiOutline, PointsAreSixteenDotSixteenFixedWithASignedWholePart)
-{
-    // 2.5 and -0.25 (-1 + 0.75), then a line on to (3, 0).
-    const TGlyphOutline outline =
-        Read(Polygon({0x8000, 2, 0xC000, -1}, {{gdi_outline::Line, {At(3, 0)}}}));
-    const TGlyphOutline expected{{{2.5, -0.25, true}, {3, 0, true}}, {2}};
-    EXPECT_EQ(outline, expected);
-}
-
-TEST(GdiOutline, ASplinesPointsAreControlPointsButTheLast)
-{
-    const TGlyphOutline outline = Read(Polygon(
-        At(0, 0), {{gdi_outline::QuadraticSpline, {At(1, 2), At(2, 2), At(3, 0)}}, {gdi_outline::Line, {At(2, -1)}}}));
-    const TGlyphOutline expected{
-        {{0, 0, true}, {1, 2, false}, {2, 2, false}, {3, 0, true}, {2, -1, true}}, {5}};
-    EXPECT_EQ(outline, expected);
-}
-
-TEST(GdiOutline, EachPolygonIsAContour)
-{
-    const TBytes two = Joined(Polygon(At(0, 0), {{gdi_outline::Line, {At(4, 0), At(4, 4)}}}),
-                              Polygon(At(1, 1), {{gdi_outline::Line, {At(2, 1)}}}));
-    const TGlyphOutline outline = Read(two);
-    EXPECT_EQ(outline.ContourSizes, (std::vector<std::uint32_t>{3, 2}));
-    ASSERT_EQ(outline.Points.size(), 5u);
-    EXPECT_EQ(outline.Points[3], (TOutlinePoint{1, 1, true}));
-}
-
-TEST(GdiOutline, NoBytesIsALetterWithNoOutline)
-{
-    EXPECT_EQ(Read({}), TGlyphOutline{});
-}
-
-struct TBadCase {
-    const char* Name;
-    TBytes Bytes;
-    TGlyphOutlineErrorCode Code;
-};
-
-std::vector<TBadCase> BadCases()
-{
-    using enum TGlyphOutlineErrorCode;
-    const TBytes good = Polygon(At(0, 0), {{gdi_outline::Line, {At(1, 0), At(1, 1)}}});
-    TBytes cutHeader(good.begin(), good.begin() + 12);
-    TBytes tooMany = Polygon(At(0, 0), {{gdi_outline::Line, std::vector<TFixedPoint>(MaxGlyphOutlinePoints, At(1, 1))}});
-    // A curve's header that the polygon's size leaves two bytes short.
-    TBytes shortCurve = Polygon(At(0, 0), {}, gdi_outline::PolygonType, gdi_outline::PolygonHeaderBytes + 2);
-    shortCurve.insert(shortCurve.end(), {1, 0});
-    return {
-        {"header-cut-short", cutHeader, Truncated},
-        {"second-polygon-header-cut-short", Joined(good, TBytes(cutHeader)), Truncated},
-        {"polygon-size-below-its-header", Polygon(At(0, 0), {}, gdi_outline::PolygonType, 8), PolygonSizeOutOfRange},
-        {"polygon-size-past-end", Polygon(At(0, 0), {{gdi_outline::Line, {At(1, 0)}}}, gdi_outline::PolygonType, 64),
-         PolygonSizeOutOfRange},
-        {"polygon-of-another-type", Polygon(At(0, 0), {{gdi_outline::Line, {At(1, 0)}}}, 23), NotAPolygon},
-        {"curve-header-past-polygon", shortCurve, CurvePastPolygon},
-        {"curve-points-past-polygon",
-         Polygon(At(0, 0), {{gdi_outline::Line, {At(1, 0), At(1, 1)}}}, gdi_outline::PolygonType, 16 + 4 + 8),
-         CurvePastPolygon},
-        {"curve-with-no-points", Polygon(At(0, 0), {{gdi_outline::Line, {}}}), EmptyCurve},
-        {"cubic-curve", Polygon(At(0, 0), {{gdi_outline::CubicSpline, {At(1, 1), At(2, 1), At(3, 0)}}}),
-         UnsupportedCurve},
-        {"curve-of-unknown-type", Polygon(At(0, 0), {{7, {At(1, 1)}}}), UnsupportedCurve},
-        // The start point and MaxGlyphOutlinePoints more.
-        {"points-past-the-limit", tooMany, TooManyPoints},
-    };
-}
-
-class TBadGdiOutline : public testing::TestWithParam<TBadCase> {};
-
-TEST_P(TBadGdiOutline, IsRefusedWithItsError)
-{
-    const auto result = ReadGdiOutline(GetParam().Bytes);
-    ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(NameOf(result.Error().Code), NameOf(GetParam().Code)) << result.Error().Detail;
-    EXPECT_LE(result.Error().Offset, GetParam().Bytes.size());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TBadGdiOutline, testing::ValuesIn(BadCases()),
-                         [](const testing::TestParamInfo<TBadCase>& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
-
-TEST(GdiOutline, ReadsUpToTheLimitOfPoints)
-{
-    const TBytes most =
-        Polygon(At(0, 0), {{gdi_outline::Line, std::vector<TFixedPoint>(MaxGlyphOutlinePoints - 1, At(1, 1))}});
-    EXPECT_EQ(Read(most).Points.size(), MaxGlyphOutlinePoints);
-}
 
 struct TWellFormedCase {
     const char* Name;

@@ -1,11 +1,13 @@
 // The form's images of the window's own texts, which the Windows window
-// shows, against the Qt window's labels painting the same texts: drawn
-// from the built-in faces' unhinted outlines (read here by FreeType, as
-// Windows' GetGlyphOutlineW reads them there), every text of every edition
-// must come out as the Linux window draws it. Run at 96 pixels per inch,
+// and the web page show, against the Qt window's labels painting the same
+// texts: drawn from the built-in faces' unhinted outlines (read here by
+// FreeType, as text-places reads them for the table those layers draw
+// from), every text of every edition must come out as the Linux window
+// draws it. Run at 96 pixels per inch,
 // where Qt hints its letters vertically, and with QT_SCALE_FACTOR at 120,
 // 144 and 192, where it draws them unhinted at places between pixels.
-// The outlines the build stores for the web page must be FreeType's too.
+// The outlines the build stores for the Windows and web layers must be
+// FreeType's too.
 #include "built_in_outlines.h"
 #include "text_image.h"
 #include "text_places.h"
