@@ -78,13 +78,24 @@ constexpr TLayoutRect IndicatorCircleInRow(int k)
     return {circle.Left - row.Left, circle.Top - row.Top, circle.Width, circle.Height};
 }
 
-// Circle k's device pixels in the client area: the row is placed by its
-// scaled edges, and the circle inside it by its own scaled edges in the row.
+// Circle k's device pixels in the client area: its own layout edges
+// scaled, like every other control's. The row's edges are the first
+// circle's left and the last one's right, so every circle lies inside the
+// row's device rectangle at any resolution (placing a circle by its edges
+// scaled within the row would, at 139 per inch for one, put the last
+// circle's right edge a pixel beyond the row's).
 constexpr TDeviceRect DeviceIndicatorCircle(int k, int devicePixelsPerInch)
 {
+    return DeviceRect(IndicatorCircle(k), devicePixelsPerInch);
+}
+
+// The same pixels in the row's own device coordinates: where a layer that
+// gives the row a window or an image of its own draws circle k.
+constexpr TDeviceRect DeviceIndicatorCircleInRow(int k, int devicePixelsPerInch)
+{
     const TDeviceRect row = DeviceRect(IndicatorRowRect(), devicePixelsPerInch);
-    const TDeviceRect circle = DeviceRect(IndicatorCircleInRow(k), devicePixelsPerInch);
-    return {row.Left + circle.Left, row.Top + circle.Top, row.Left + circle.Right, row.Top + circle.Bottom};
+    const TDeviceRect circle = DeviceIndicatorCircle(k, devicePixelsPerInch);
+    return {circle.Left - row.Left, circle.Top - row.Top, circle.Right - row.Left, circle.Bottom - row.Top};
 }
 
 } // namespace nazwij

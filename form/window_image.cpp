@@ -72,7 +72,7 @@ TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours,
         // covers exactly the pixels the geometry gives it at any resolution
         // (at 96, 120, 144 and 192 per inch that is its layout rectangle
         // scaled, to the bit).
-        const TDeviceRect place = DeviceRect(IndicatorCircleInRow(k), devicePixelsPerInch);
+        const TDeviceRect place = DeviceIndicatorCircleInRow(k, devicePixelsPerInch);
         TRasterCircle circle;
         circle.Bounds = {place.Left / scale, place.Top / scale, place.Width() / scale, place.Height() / scale};
         circle.Fill = ColourRefOf(colours[static_cast<std::size_t>(k - 1)]);

@@ -54,7 +54,7 @@ TWindowImage IconImage(const TMetafile& picture, int side, TPixelOrder order);
 
 // The indicator row, circle k filled with colours[k - 1], at
 // `devicePixelsPerInch`. Each circle fills its device rectangle
-// (DeviceRect of IndicatorCircleInRow), outline included.
+// (DeviceIndicatorCircleInRow), outline included.
 TWindowImage IndicatorRowImage(const std::array<TColour, PictureCount>& colours, int devicePixelsPerInch,
                                TPixelOrder order);
 

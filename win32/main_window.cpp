@@ -424,7 +424,7 @@ void TForm1::PaintCircleNow(int k)
     // Circle k in the row's own coordinates, drawn on screen before the
     // next change is made.
     const HWND row = controls_[IndicatorRowId];
-    const RECT circle = RectOf(DeviceRect(IndicatorCircleInRow(k), dpi_));
+    const RECT circle = RectOf(DeviceIndicatorCircleInRow(k, dpi_));
     InvalidateRect(row, &circle, FALSE);
     UpdateWindow(row);
 }

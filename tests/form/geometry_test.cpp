@@ -67,5 +67,23 @@ TEST(FormGeometry, PlacesCircleKInTheRowAndOnTheScreen)
     }
 }
 
+TEST(FormGeometry, EveryCircleLiesInsideTheRowAtEveryResolution)
+{
+    // A fitted web page takes any whole number of pixels per inch, not
+    // only 96, 120, 144 and 192.
+    for (int dpi = 48; dpi <= 384; ++dpi) {
+        const TDeviceRect row = DeviceRect(IndicatorRowRect(), dpi);
+        for (int k = 1; k <= PictureCount; ++k) {
+            SCOPED_TRACE("circle " + std::to_string(k) + " at " + std::to_string(dpi));
+            const TDeviceRect circle = DeviceIndicatorCircleInRow(k, dpi);
+            EXPECT_GE(circle.Left, 0);
+            EXPECT_GE(circle.Top, 0);
+            EXPECT_LE(circle.Right, row.Width());
+            EXPECT_LE(circle.Bottom, row.Height());
+            EXPECT_EQ(circle.Left + row.Left, DeviceIndicatorCircle(k, dpi).Left);
+        }
+    }
+}
+
 } // namespace
 } // namespace nazwij

@@ -52,13 +52,13 @@ TEST(WindowImage, TheRowIsItsDeviceSizeAndEachCircleCoversExactlyItsRectangle)
         ASSERT_EQ(image.Bytes.size(), 4u * image.Width * image.Height);
         for (int k = 1; k <= PictureCount; ++k) {
             SCOPED_TRACE("circle " + std::to_string(k));
-            const TDeviceRect circle = DeviceRect(IndicatorCircleInRow(k), dpi);
+            const TDeviceRect circle = DeviceIndicatorCircleInRow(k, dpi);
             EXPECT_EQ(PixelBytes(image, (circle.Left + circle.Right) / 2, (circle.Top + circle.Bottom) / 2),
                       BytesOf(MixedColours[k - 1], TPixelOrder::BlueGreenRedAlpha));
             // Every pixel that is not the face, between the circle's left
             // edge and the next circle's, lies in the circle's rectangle
             // and reaches each of its edges.
-            const int next = k < PictureCount ? DeviceRect(IndicatorCircleInRow(k + 1), dpi).Left : image.Width;
+            const int next = k < PictureCount ? DeviceIndicatorCircleInRow(k + 1, dpi).Left : image.Width;
             TDeviceRect inked{image.Width, image.Height, 0, 0};
             for (int y = 0; y < image.Height; ++y)
                 for (int x = circle.Left; x < next; ++x)
@@ -87,7 +87,7 @@ TEST(WindowImage, ACanvasImageIsTheWindowsImageWithRedAndBlueSwapped)
         const TWindowImage canvas = IndicatorRowImage(colours, dpi, TPixelOrder::RedGreenBlueAlpha);
         EXPECT_EQ(windows.Order, TPixelOrder::BlueGreenRedAlpha);
         EXPECT_EQ(canvas.Order, TPixelOrder::RedGreenBlueAlpha);
-        const TDeviceRect first = DeviceRect(IndicatorCircleInRow(1), dpi);
+        const TDeviceRect first = DeviceIndicatorCircleInRow(1, dpi);
         const int x = (first.Left + first.Right) / 2, y = (first.Top + first.Bottom) / 2;
         EXPECT_EQ(PixelBytes(windows, x, y), (TBytes4{0, 0, 255, 255}));
         EXPECT_EQ(PixelBytes(canvas, x, y), (TBytes4{255, 0, 0, 255}));
