@@ -124,27 +124,24 @@ void RatioChanged()
         pageWindow->Fit();
 }
 
-// A change of the device pixel ratio (a zoom, a move to another screen)
-// is told by a media query of the ratio in force, once: it is asked anew
-// after each change.
-void WatchRatio()
-{
-    const double ratio = val::global("devicePixelRatio").as<double>();
-    val query = val::global("matchMedia")(val("(resolution: " + std::to_string(ratio) + "dppx)"));
-    val options = val::object();
-    options.set("once", true);
-    query.call<void>("addEventListener", val("change"), val::module_property("nazwijRatioChanged"), options);
-}
-
 // A listener: it is given the change event, which it needs not (embind
 // refuses a call with more arguments than the function takes).
 void RatioChangedAndWatch(val)
 {
     RatioChanged();
-    WatchRatio();
+    WatchDevicePixelRatio("nazwijRatioChanged");
 }
 
 } // namespace
+
+void WatchDevicePixelRatio(const char* listener)
+{
+    const double ratio = val::global("devicePixelRatio").as<double>();
+    val query = val::global("matchMedia")(val("(resolution: " + std::to_string(ratio) + "dppx)"));
+    val options = val::object();
+    options.set("once", true);
+    query.call<void>("addEventListener", val("change"), val::module_property(listener), options);
+}
 
 EMSCRIPTEN_BINDINGS(nazwij_web_window)
 {
@@ -184,7 +181,7 @@ TForm1::TForm1(const TEdition& edition, std::vector<TMetafile> pictures, val pag
     MakeLetterButtons();
     Listen();
     pageWindow = this;
-    WatchRatio();
+    WatchDevicePixelRatio("nazwijRatioChanged");
 }
 
 val TForm1::Make(const TControlToMake& control, const char* tag, TLayoutRect rect)

@@ -23,6 +23,11 @@
 
 namespace nazwij::web {
 
+// Calls the module's function `listener` once when the device pixel ratio
+// in force changes (a zoom, a move to another screen): a media query of
+// that ratio tells it, so the listener asks anew after each change.
+void WatchDevicePixelRatio(const char* listener);
+
 class TForm1 : public TWindowLayer {
 public:
     // Makes the window inside `page` (an empty element) and gives it the

@@ -122,17 +122,6 @@ void IconPicturesCame(std::string key, val file)
     DrawIcon(icon);
 }
 
-// A change of the device pixel ratio is told by a media query of the ratio
-// in force, once: it is asked anew after each change.
-void WatchIndexRatio()
-{
-    const double ratio = val::global("devicePixelRatio").as<double>();
-    val query = val::global("matchMedia")(val("(resolution: " + std::to_string(ratio) + "dppx)"));
-    val options = val::object();
-    options.set("once", true);
-    query.call<void>("addEventListener", val("change"), val::module_property("nazwijIndexRatioChanged"), options);
-}
-
 // A listener: it is given the change event, which it needs not.
 void IndexResized(val)
 {
@@ -143,7 +132,7 @@ void IndexResized(val)
 void IndexRatioChanged(val event)
 {
     IndexResized(event);
-    WatchIndexRatio();
+    web::WatchDevicePixelRatio("nazwijIndexRatioChanged");
 }
 
 void ShowIndex(val page)
@@ -186,7 +175,7 @@ void ShowIndex(val page)
                                             .call<val>("bind", val::null(), val(std::string(edition.Key))));
         }
     }
-    WatchIndexRatio();
+    web::WatchDevicePixelRatio("nazwijIndexRatioChanged");
     val::global("window").call<void>("addEventListener", val("resize"), val::module_property("nazwijIndexResized"));
 }
 
