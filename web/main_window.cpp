@@ -143,6 +143,14 @@ void WatchDevicePixelRatio(const char* listener)
     query.call<void>("addEventListener", val("change"), val::module_property(listener), options);
 }
 
+void PutImage(val canvas, const TWindowImage& image)
+{
+    val bytes = val::global("Uint8ClampedArray")
+                    .new_(val(emscripten::typed_memory_view(image.Bytes.size(), image.Bytes.data())));
+    val data = val::global("ImageData").new_(bytes, image.Width, image.Height);
+    canvas.call<val>("getContext", val("2d")).call<void>("putImageData", data, 0, 0);
+}
+
 EMSCRIPTEN_BINDINGS(nazwij_web_window)
 {
     emscripten::function("nazwijRatioChanged", &RatioChangedAndWatch);
@@ -381,11 +389,7 @@ void TForm1::Draw(TControlId control)
             : form_.Image(control, devicePixelsPerInch_, TPixelOrder::RedGreenBlueAlpha);
     if (image.Width <= 0 || image.Height <= 0)
         return;
-    val canvas = CanvasOf(control);
-    val bytes = val::global("Uint8ClampedArray")
-                    .new_(val(emscripten::typed_memory_view(image.Bytes.size(), image.Bytes.data())));
-    val data = val::global("ImageData").new_(bytes, image.Width, image.Height);
-    canvas.call<val>("getContext", val("2d")).call<void>("putImageData", data, 0, 0);
+    PutImage(CanvasOf(control), image);
 }
 
 void TForm1::ShowFieldInk(TControlId field)

@@ -12,6 +12,7 @@
 #include "editions.h"
 #include "form_texts.h"
 #include "layout.h"
+#include "window_image.h"
 #include "window_layer.h"
 
 #include <emscripten/html5.h>
@@ -27,6 +28,10 @@ namespace nazwij::web {
 // in force changes (a zoom, a move to another screen): a media query of
 // that ratio tells it, so the listener asks anew after each change.
 void WatchDevicePixelRatio(const char* listener);
+
+// Copies `image` (in RedGreenBlueAlpha order) into `canvas`'s pixels from
+// its top left; the canvas is already the image's size.
+void PutImage(emscripten::val canvas, const TWindowImage& image);
 
 class TForm1 : public TWindowLayer {
 public:

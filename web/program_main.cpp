@@ -101,10 +101,7 @@ void DrawIcon(TIndexIcon& icon)
     const TWindowImage image = IconImage(*icon.Picture, side, TPixelOrder::RedGreenBlueAlpha);
     icon.Canvas.set("width", image.Width);
     icon.Canvas.set("height", image.Height);
-    val bytes = val::global("Uint8ClampedArray")
-                    .new_(val(emscripten::typed_memory_view(image.Bytes.size(), image.Bytes.data())));
-    val data = val::global("ImageData").new_(bytes, image.Width, image.Height);
-    icon.Canvas.call<val>("getContext", val("2d")).call<void>("putImageData", data, 0, 0);
+    web::PutImage(icon.Canvas, image);
 }
 
 // Edition `key`'s pictures file has come (or null): its icon is drawn, or,

@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "library_function.h"
+
 #include <initguid.h>
 
 namespace nazwij::win32 {
@@ -13,14 +15,6 @@ constexpr int LivePolite = 1;
 #ifndef EVENT_OBJECT_LIVEREGIONCHANGED
 constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
 #endif
-
-
-// A function of a library loaded at run time, as its own type.
-template <class TFunction>
-TFunction Function(HMODULE library, const char* name)
-{
-    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
 
 } // namespace
 
@@ -48,9 +42,9 @@ void TAccessibility::Start()
         return;
     using TInitialize = HRESULT(WINAPI*)(void*, DWORD);
     using TCreate = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
-    const auto initialize = Function<TInitialize>(ole_, "CoInitializeEx");
-    const auto create = Function<TCreate>(ole_, "CoCreateInstance");
-    uninitialize_ = Function<void(WINAPI*)()>(ole_, "CoUninitialize");
+    const auto initialize = LibraryFunction<TInitialize>(ole_, "CoInitializeEx");
+    const auto create = LibraryFunction<TCreate>(ole_, "CoCreateInstance");
+    uninitialize_ = LibraryFunction<void(WINAPI*)()>(ole_, "CoUninitialize");
     if (!initialize || !create || !uninitialize_)
         return;
     comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));

@@ -1,14 +1,10 @@
 #include "client_accessible.h"
 
+#include "library_function.h"
+
 namespace nazwij::win32 {
 
 namespace {
-
-template <class TFunction>
-TFunction Function(HMODULE library, const char* name)
-{
-    return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
 
 VARIANT ChildId(long id)
 {
@@ -28,7 +24,7 @@ TClientAccessible* TClientAccessible::Create(HWND client, const TDrawnElements& 
     if (!oleacc)
         return nullptr;
     using TCreate = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-    const auto create = Function<TCreate>(oleacc, "CreateStdAccessibleObject");
+    const auto create = LibraryFunction<TCreate>(oleacc, "CreateStdAccessibleObject");
     void* standard = nullptr;
     if (!create || FAILED(create(client, OBJID_CLIENT, IID_IAccessible, &standard)))
         return nullptr;
@@ -40,9 +36,9 @@ TClientAccessible::TClientAccessible(HWND client, const TDrawnElements& drawn, I
                                      HMODULE oleacc, HMODULE oleaut)
     : client_(client), drawn_(&drawn), standard_(standard)
 {
-    lresultFromObject_ = Function<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(oleacc, "LresultFromObject");
+    lresultFromObject_ = LibraryFunction<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(oleacc, "LresultFromObject");
     if (oleaut)
-        allocString_ = Function<BSTR(WINAPI*)(const OLECHAR*, UINT)>(oleaut, "SysAllocStringLen");
+        allocString_ = LibraryFunction<BSTR(WINAPI*)(const OLECHAR*, UINT)>(oleaut, "SysAllocStringLen");
 }
 
 TClientAccessible::~TClientAccessible()
@@ -120,10 +116,23 @@ VARIANT TClientAccessible::Standard(const VARIANT& child) const
     return ChildId(child.lVal - Drawn());
 }
 
-void TClientAccessible::Ours(VARIANT* child) const
+HRESULT TClientAccessible::Ours(HRESULT result, VARIANT* child) const
 {
-    if (child && child->vt == VT_I4 && child->lVal != CHILDID_SELF)
+    if (result == S_OK && child && child->vt == VT_I4 && child->lVal != CHILDID_SELF)
         child->lVal += Drawn();
+    return result;
+}
+
+HRESULT TClientAccessible::NoTextForDrawn(VARIANT child, BSTR* text,
+                                          HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) const
+{
+    if (!text)
+        return E_POINTER;
+    if (DrawnIndex(child) >= 0) {
+        *text = nullptr;
+        return S_FALSE;
+    }
+    return (standard_->*ask)(Standard(child), text);
 }
 
 HRESULT TClientAccessible::get_accParent(IDispatch** parent)
@@ -166,24 +175,12 @@ HRESULT TClientAccessible::get_accName(VARIANT child, BSTR* name)
 
 HRESULT TClientAccessible::get_accValue(VARIANT child, BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    if (DrawnIndex(child) >= 0) {
-        *value = nullptr;
-        return S_FALSE;
-    }
-    return standard_->get_accValue(Standard(child), value);
+    return NoTextForDrawn(child, value, &IAccessible::get_accValue);
 }
 
 HRESULT TClientAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    if (!description)
-        return E_POINTER;
-    if (DrawnIndex(child) >= 0) {
-        *description = nullptr;
-        return S_FALSE;
-    }
-    return standard_->get_accDescription(Standard(child), description);
+    return NoTextForDrawn(child, description, &IAccessible::get_accDescription);
 }
 
 HRESULT TClientAccessible::get_accRole(VARIANT child, VARIANT* role)
@@ -210,13 +207,7 @@ HRESULT TClientAccessible::get_accState(VARIANT child, VARIANT* state)
 
 HRESULT TClientAccessible::get_accHelp(VARIANT child, BSTR* help)
 {
-    if (!help)
-        return E_POINTER;
-    if (DrawnIndex(child) >= 0) {
-        *help = nullptr;
-        return S_FALSE;
-    }
-    return standard_->get_accHelp(Standard(child), help);
+    return NoTextForDrawn(child, help, &IAccessible::get_accHelp);
 }
 
 HRESULT TClientAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic)
@@ -231,40 +222,22 @@ HRESULT TClientAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* top
 
 HRESULT TClientAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 {
-    if (!shortcut)
-        return E_POINTER;
-    if (DrawnIndex(child) >= 0) {
-        *shortcut = nullptr;
-        return S_FALSE;
-    }
-    return standard_->get_accKeyboardShortcut(Standard(child), shortcut);
+    return NoTextForDrawn(child, shortcut, &IAccessible::get_accKeyboardShortcut);
 }
 
 HRESULT TClientAccessible::get_accFocus(VARIANT* focus)
 {
-    const HRESULT result = standard_->get_accFocus(focus);
-    if (result == S_OK)
-        Ours(focus);
-    return result;
+    return Ours(standard_->get_accFocus(focus), focus);
 }
 
 HRESULT TClientAccessible::get_accSelection(VARIANT* selection)
 {
-    const HRESULT result = standard_->get_accSelection(selection);
-    if (result == S_OK)
-        Ours(selection);
-    return result;
+    return Ours(standard_->get_accSelection(selection), selection);
 }
 
 HRESULT TClientAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
 {
-    if (!action)
-        return E_POINTER;
-    if (DrawnIndex(child) >= 0) {
-        *action = nullptr;
-        return S_FALSE;
-    }
-    return standard_->get_accDefaultAction(Standard(child), action);
+    return NoTextForDrawn(child, action, &IAccessible::get_accDefaultAction);
 }
 
 HRESULT TClientAccessible::accSelect(long flags, VARIANT child)
@@ -310,19 +283,12 @@ HRESULT TClientAccessible::accNavigate(long direction, VARIANT start, VARIANT* e
             *end = ChildId(index);
             return S_OK;
         }
-        if (direction == NAVDIR_NEXT) { // the first child window
-            const HRESULT result = standard_->accNavigate(NAVDIR_FIRSTCHILD, ChildId(CHILDID_SELF), end);
-            if (result == S_OK)
-                Ours(end);
-            return result;
-        }
+        if (direction == NAVDIR_NEXT) // the first child window
+            return Ours(standard_->accNavigate(NAVDIR_FIRSTCHILD, ChildId(CHILDID_SELF), end), end);
         end->vt = VT_EMPTY;
         return S_FALSE;
     }
-    const HRESULT result = standard_->accNavigate(direction, Standard(start), end);
-    if (result == S_OK)
-        Ours(end);
-    return result;
+    return Ours(standard_->accNavigate(direction, Standard(start), end), end);
 }
 
 HRESULT TClientAccessible::accHitTest(long left, long top, VARIANT* child)
@@ -340,10 +306,7 @@ HRESULT TClientAccessible::accHitTest(long left, long top, VARIANT* child)
                 return S_OK;
             }
         }
-    const HRESULT result = standard_->accHitTest(left, top, child);
-    if (result == S_OK)
-        Ours(child);
-    return result;
+    return Ours(standard_->accHitTest(left, top, child), child);
 }
 
 HRESULT TClientAccessible::accDoDefaultAction(VARIANT child)

@@ -79,8 +79,14 @@ private:
     int DrawnIndex(const VARIANT& child) const;
     // A child id of this object as the standard object numbers it.
     VARIANT Standard(const VARIANT& child) const;
-    // A child id the standard object gave, as this object numbers it.
-    void Ours(VARIANT* child) const;
+    // A child id the standard object gave with `result`, as this object
+    // numbers it; `result` passes through.
+    HRESULT Ours(HRESULT result, VARIANT* child) const;
+    // A text a drawn element does not have (value, description, help,
+    // shortcut, default action): none for those, the standard object's
+    // `ask` for the rest.
+    HRESULT NoTextForDrawn(VARIANT child, BSTR* text,
+                           HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) const;
 
     ULONG references_ = 1;
     HWND client_;

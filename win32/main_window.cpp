@@ -699,13 +699,14 @@ LRESULT CALLBACK TForm1::NativeProc(HWND window, UINT message, WPARAM wParam, LP
     TForm1* form = reinterpret_cast<TForm1*>(owner);
     switch (message) {
     case WM_GETOBJECT: form->accessibility_.Start(); break;
-    case WM_PAINT:
-        if (!IsWindowEnabled(window) && form->IdOf(window) < WindowLayout.size() &&
-            WindowLayout[form->IdOf(window)].Kind == TControlKind::Field) {
+    case WM_PAINT: {
+        const TControlId id = form->IdOf(window);
+        if (!IsWindowEnabled(window) && id < WindowLayout.size() && WindowLayout[id].Kind == TControlKind::Field) {
             form->PaintClosedField(window);
             return 0;
         }
         break;
+    }
     case WM_NCDESTROY: RemoveWindowSubclass(window, NativeProc, 0); break;
     default: break;
     }
