@@ -153,7 +153,7 @@ check_polish_keyboard() {
     done
     [ ${#missing[@]} -eq 0 ] ||
         fail "the keyboard map of DISPLAY=$DISPLAY lacks these Polish letters: ${missing[*]}; the tests need the Polish layout (setxkbmap pl)"
-    xmodmap -pm | grep -qE '^mod[1-5] .*ISO_Level3_Shift' ||
+    xmodmap -pm | grep -E '^mod[1-5] .*ISO_Level3_Shift' >/dev/null ||
         fail "AltGr (ISO_Level3_Shift) is on no modifier of the keyboard map of DISPLAY=$DISPLAY: the Polish letters cannot be typed"
 }
 

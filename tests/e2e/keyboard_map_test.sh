@@ -39,7 +39,7 @@ letters_on_spare_keycodes() {
         xmodmap -e "keycode ${free[$index]} = $pair"
         index=$((index + 1))
     done
-    xmodmap -pke | grep -qw zabovedot || fail "the spare keycodes took no letter: that case shows nothing"
+    xmodmap -pke | grep -w zabovedot >/dev/null || fail "the spare keycodes took no letter: that case shows nothing"
 }
 
 # A setxkbmap that cannot load the layout, and one that changes nothing but

@@ -53,7 +53,7 @@ expect 1 "point out of reach" "$dir/in/bad-far-points-in-a-tiny-window.wmf" "$di
 big=$dir/big.wmf
 cp "$triangle" "$big" && truncate -s 1600056 "$big"
 expect 1 "file too large at byte 0: the file is larger than the limit of 1048576 bytes" "$big"
-if "$render" "$big" 2>&1 | grep -q 1048577; then
+if "$render" "$big" 2>&1 | grep 1048577 >/dev/null; then
     echo "FAIL: wmf-render names the bytes it read of a file over the limit"
     failures=$((failures + 1))
 fi
@@ -65,7 +65,9 @@ expect 0 "drawn at 192 x 154 pixels" --scale 2 "$triangle" "$dir/ok.png"
 # written as a "cannot write". Memory is capped at 150 MB of address space:
 # room for the program and a 4 MB image, not for a 127 MB one. (Left out
 # under AddressSanitizer, which needs terabytes of address space.)
-if ! ldd "$render" | grep -q libasan; then
+# grep reads all of ldd's output: with -q it stops at the first match, and
+# pipefail then takes ldd's broken pipe for no match.
+if ! ldd "$render" | grep libasan >/dev/null; then
     expect_limited() {
         ( ulimit -v 150000; expect "$@"; exit "$failures" ) || failures=$((failures + 1))
     }

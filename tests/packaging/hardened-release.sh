@@ -25,7 +25,7 @@ PROBE
 # shellcheck disable=SC2046 # the flags are words
 "$(cache CMAKE_CXX_COMPILER)" $(cache CMAKE_CXX_FLAGS) $(cache CMAKE_CXX_FLAGS_RELEASE) "$work/probe.cpp" \
     $(cache CMAKE_EXE_LINKER_FLAGS) -o "$work/probe"
-readelf --dyn-syms -W "$work/probe" | grep -q ' __read_chk' ||
+readelf --dyn-syms -W "$work/probe" | grep ' __read_chk' >/dev/null ||
     { echo "the release's flags do not fortify read() into a fixed buffer: $(cache CMAKE_CXX_FLAGS)"; exit 1; }
 echo "the release's flags fortify a read of unknown size (__read_chk)"
 exec "$(dirname "$0")/hardening-check.sh" "$(ls "$work"/release/nazwij_*.deb)" "$@"

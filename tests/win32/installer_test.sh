@@ -171,7 +171,7 @@ found=$(ls "$menu_dir" 2>/dev/null | LC_ALL=C sort || true)
 for key in "${keys[@]}"; do
     link="$menu_dir/${captions[$key]}.lnk"
     [ -f "$link" ] || continue
-    strings -a "$link" | grep -qxF "$windows_install_dir\\$key.exe" \
+    strings -a "$link" | grep -xF "$windows_install_dir\\$key.exe" >/dev/null \
         || fail "${captions[$key]}.lnk does not open $key.exe"
 done
 
